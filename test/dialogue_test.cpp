@@ -1,0 +1,169 @@
+// How the conversation meets its streams: when output is flushed, how often the input is asked
+// for more once it has ended, and how a failing output stops it. Driven through numconv's dialogue.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "console/conversation.hpp"
+#include "numconv/numconv.hpp"
+
+namespace {
+
+const std::string kBanner = "WELOME TO THE NUMBER SYSTEM CONVERTER!!!\n";
+const std::string kFirstBase = "Enter first num base:  ";
+const std::string kSecondBase = "Enter second num base:  ";
+const std::string kNumber = "Enter first num:  ";
+
+// An output that remembers what had been flushed, and how often it was flushed.
+class FlushRecordingOutput : public std::stringbuf {
+ public:
+  const std::string& flushed() const { return flushed_; }
+  int flushes() const { return flushes_; }
+
+ protected:
+  int sync() override {
+    flushed_ = str();
+    ++flushes_;
+    return 0;
+  }
+
+ private:
+  std::string flushed_;
+  int flushes_ = 0;
+};
+
+// Input that arrives in pieces, like lines typed at a terminal: nothing is there until the
+// program asks for more. Each time it asks, what the user could see by then is noted.
+class TypedInput : public std::streambuf {
+ public:
+  TypedInput(std::vector<std::string> pieces, const FlushRecordingOutput& screen)
+      : pieces_(std::move(pieces)), screen_(screen) {}
+
+  // What had been flushed each time the program waited for input.
+  const std::vector<std::string>& seenWhileWaiting() const { return seenWhileWaiting_; }
+  int requestsAfterTheEnd() const { return requestsAfterTheEnd_; }
+
+ protected:
+  int_type underflow() override {
+    seenWhileWaiting_.push_back(screen_.flushed());
+    if (next_ == pieces_.size()) {
+      ++requestsAfterTheEnd_;
+      return traits_type::eof();
+    }
+    std::string& piece = pieces_[next_++];
+    setg(piece.data(), piece.data(), piece.data() + piece.size());
+    return traits_type::to_int_type(piece.front());
+  }
+
+ private:
+  std::vector<std::string> pieces_;
+  std::size_t next_ = 0;
+  const FlushRecordingOutput& screen_;
+  std::vector<std::string> seenWhileWaiting_;
+  int requestsAfterTheEnd_ = 0;
+};
+
+struct Conversation {
+  explicit Conversation(std::vector<std::string> pieces) : typed(std::move(pieces), screen) {}
+
+  int run() { return console::converse(numconv::kProgram, input, output, errors); }
+
+  FlushRecordingOutput screen;
+  TypedInput typed;
+  std::istream input{&typed};
+  std::ostream output{&screen};
+  std::ostringstream errors;
+};
+
+TEST(Flushing, EveryPromptIsVisibleWhenTheProgramWaits) {
+  Conversation conversation({"10\n", "2\n", "10\n"});
+  EXPECT_EQ(conversation.run(), 0);
+
+  EXPECT_EQ(conversation.typed.seenWhileWaiting(),
+            (std::vector<std::string>{
+                kBanner + kFirstBase, kBanner + kFirstBase + kSecondBase,
+                kBanner + kFirstBase + kSecondBase + kNumber,
+                kBanner + kFirstBase + kSecondBase + kNumber + "1010\n" + kFirstBase}));
+  EXPECT_EQ(conversation.screen.flushed(), conversation.screen.str());
+}
+
+TEST(Flushing, APromptShowsEvenWhenOnlyALineBreakIsLeftOfTheInput) {
+  Conversation conversation({"10 2\n", "7\n"});
+  EXPECT_EQ(conversation.run(), 0);
+  ASSERT_EQ(conversation.typed.seenWhileWaiting().size(), 3U);
+  EXPECT_EQ(conversation.typed.seenWhileWaiting()[1], kBanner + kFirstBase + kSecondBase + kNumber);
+}
+
+TEST(Flushing, InputThatIsAlreadyThereCostsNoFlushPerPrompt) {
+  std::string answers;
+  for (int cycle = 0; cycle < 1000; ++cycle) {
+    answers += "16 16 255\n";
+  }
+  std::istringstream input(answers);
+  FlushRecordingOutput screen;
+  std::ostream output(&screen);
+  std::ostringstream errors;
+  EXPECT_EQ(console::converse(numconv::kProgram, input, output, errors), 0);
+  EXPECT_LE(screen.flushes(), 2);
+  EXPECT_EQ(screen.flushed(), screen.str());
+}
+
+TEST(EndOfInput, IsNeverAskedForASecondTime) {
+  for (const auto& pieces : std::vector<std::vector<std::string>>{
+           {"10 2"}, {"10 2 5"}, {"10 2 5\n"}, {"10 2 5\n", " "}, {"1", "0 2 x"}}) {
+    Conversation conversation(pieces);
+    EXPECT_EQ(conversation.run(), 0);
+    EXPECT_EQ(conversation.typed.requestsAfterTheEnd(), 1) << pieces.front();
+    EXPECT_TRUE(conversation.screen.str().ends_with("\n")) << pieces.front();
+  }
+}
+
+// Input without end, counting what was taken from it.
+class EndlessAnswers : public std::streambuf {
+ public:
+  std::size_t taken() const { return taken_ + static_cast<std::size_t>(gptr() - eback()); }
+
+ protected:
+  int_type underflow() override {
+    taken_ += static_cast<std::size_t>(gptr() - eback());
+    setg(answers_.data(), answers_.data(), answers_.data() + answers_.size());
+    return traits_type::to_int_type(answers_.front());
+  }
+
+ private:
+  std::string answers_ = "10 2 5\n";
+  std::size_t taken_ = 0;
+};
+
+// Output where nothing can be written, like a full disk.
+class FullDevice : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  int sync() override { return -1; }
+};
+
+TEST(OutputFailure, StopsTheProgramBeforeItReadsOn) {
+  EndlessAnswers answers;
+  std::istream input(&answers);
+  FullDevice full;
+  std::ostream output(&full);
+  std::ostringstream errors;
+  EXPECT_EQ(console::converse(numconv::kProgram, input, output, errors), 1);
+  EXPECT_EQ(answers.taken(), 0U);
+  EXPECT_EQ(errors.str(), "numconv: cannot write the output\n");
+}
+
+TEST(OutputFailure, OfTheClosingLineBreakIsReported) {
+  std::istringstream input("");
+  FullDevice full;
+  std::ostream output(&full);
+  std::ostringstream errors;
+  EXPECT_EQ(console::converse(numconv::kProgram, input, output, errors), 1);
+  EXPECT_EQ(errors.str(), "numconv: cannot write the output\n");
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// numconv as a user runs it: through a pipe, at a terminal, and with nowhere to write.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "child_process.hpp"
+
+namespace {
+
+using testing_support::onTerminal;
+using testing_support::Output;
+using testing_support::runPiped;
+using testing_support::TerminalSession;
+
+const std::string kProgram = NUMCONV_PATH;
+const std::string kBanner = "WELOME TO THE NUMBER SYSTEM CONVERTER!!!\n";
+const std::string kFirstBase = "Enter first num base:  ";
+const std::string kSecondBase = "Enter second num base:  ";
+const std::string kNumber = "Enter first num:  ";
+const std::string kSecondBaseWarning =
+    "Warning:  Your second numbers base is greater than ten (16) allthough this will compute, "
+    "there are no values greater than 0-9 to put in a single digit.  This means your second "
+    "numbers base will be treated as 10, or you would get a glitchy answer\n";
+
+TEST(NumconvProgram, ConvertsAnswersFromAPipe) {
+  const auto finished = runPiped(kProgram, "10 2 10\n10\n16\n255\n");
+  EXPECT_EQ(finished.exitStatus, 0);
+  EXPECT_EQ(finished.output, kBanner + kFirstBase + kSecondBase + kNumber + "1010\n" + kFirstBase +
+                                 kSecondBase + kSecondBaseWarning + kNumber + "1515\n" +
+                                 kFirstBase + "\n");
+  EXPECT_EQ(finished.errors, "");
+}
+
+TEST(NumconvProgram, ConvertsManyCyclesFromAPipe) {
+  std::string answers;
+  for (int cycle = 0; cycle < 100000; ++cycle) {
+    answers += "8 -2 " + std::to_string(cycle) + "\n";
+  }
+  const auto finished = runPiped(kProgram, answers);
+  EXPECT_EQ(finished.exitStatus, 0);
+  EXPECT_TRUE(finished.output.ends_with(kNumber + "1-100001-10-1001-11-11\n" + kFirstBase + "\n"))
+      << finished.output.substr(finished.output.size() - 100);
+}
+
+TEST(NumconvProgram, TalksWithAPersonAtATerminal) {
+  TerminalSession terminal(kProgram);
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal(kBanner + kFirstBase)));
+  terminal.type("10\n");
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal("10\n" + kSecondBase)));
+  terminal.type("16\n");
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal("16\n" + kSecondBaseWarning + kNumber)));
+  terminal.type("255\n");
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal("255\n1515\n" + kFirstBase)));
+  terminal.type("\x04");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_EQ(terminal.screen(),
+            onTerminal(kBanner + kFirstBase + "10\n" + kSecondBase + "16\n" + kSecondBaseWarning +
+                       kNumber + "255\n1515\n" + kFirstBase + "\n"));
+}
+
+TEST(NumconvProgram, ReportsOutputThatCannotBeWritten) {
+  for (const Output output : {Output::devFull, Output::closed}) {
+    const auto finished = runPiped(kProgram, "10 2 10\n", output, /*repeatInput=*/true);
+    EXPECT_EQ(finished.exitStatus, 1);
+    EXPECT_EQ(finished.errors, "numconv: cannot write the output\n");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include "child_process.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace testing_support {
+namespace {
+
+constexpr auto kPatience = std::chrono::seconds(30);
+
+[[noreturn]] void fail(const char* what) {
+  throw std::runtime_error(what);
+}
+
+int exitStatusOf(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) {
+      fail("waitpid");
+    }
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+[[noreturn]] void execute(const std::string& program) {
+  execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+}  // namespace
+
+Finished runPiped(const std::string& program, std::string_view input, Output output,
+                  bool repeatInput) {
+  std::signal(SIGPIPE, SIG_IGN);
+  int toChild[2];
+  int fromChild[2];
+  int errorsFromChild[2];
+  if (pipe(toChild) != 0 || pipe(fromChild) != 0 || pipe(errorsFromChild) != 0) {
+    fail("pipe");
+  }
+  const pid_t child = fork();
+  if (child < 0) {
+    fail("fork");
+  }
+  if (child == 0) {
+    dup2(toChild[0], STDIN_FILENO);
+    dup2(errorsFromChild[1], STDERR_FILENO);
+    switch (output) {
+      case Output::captured:
+        dup2(fromChild[1], STDOUT_FILENO);
+        break;
+      case Output::devFull: {
+        const int full = open("/dev/full", O_WRONLY);
+        dup2(full, STDOUT_FILENO);
+        close(full);
+        break;
+      }
+      case Output::closed:
+        close(STDOUT_FILENO);
+        break;
+    }
+    for (const int end : {toChild[0], toChild[1], fromChild[0], fromChild[1], errorsFromChild[0],
+                          errorsFromChild[1]}) {
+      close(end);
+    }
+    execute(program);
+  }
+  close(toChild[0]);
+  close(fromChild[1]);
+  close(errorsFromChild[1]);
+  fcntl(toChild[1], F_SETFL, O_NONBLOCK);
+
+  Finished finished;
+  int inputEnd = toChild[1];
+  std::size_t written = 0;
+  pollfd watched[3] = {
+      {fromChild[0], POLLIN, 0}, {errorsFromChild[0], POLLIN, 0}, {inputEnd, POLLOUT, 0}};
+  std::string* sinks[2] = {&finished.output, &finished.errors};
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (watched[0].fd >= 0 || watched[1].fd >= 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      break;
+    }
+    if (poll(watched, 3, 100) < 0 && errno != EINTR) {
+      fail("poll");
+    }
+    for (int stream = 0; stream < 2; ++stream) {
+      if (watched[stream].revents == 0) {
+        continue;
+      }
+      char chunk[65536];
+      const ssize_t got = read(watched[stream].fd, chunk, sizeof chunk);
+      if (got > 0) {
+        sinks[stream]->append(chunk, static_cast<std::size_t>(got));
+      } else if (got == 0 || errno != EINTR) {
+        close(watched[stream].fd);
+        watched[stream].fd = -1;
+      }
+    }
+    if (watched[2].fd >= 0 && watched[2].revents != 0) {
+      const ssize_t put = write(inputEnd, input.data() + written, input.size() - written);
+      if (put > 0) {
+        written += static_cast<std::size_t>(put);
+      } else if (errno != EAGAIN && errno != EINTR) {
+        written = input.size();
+        repeatInput = false;
+      }
+      if (written == input.size() && repeatInput) {
+        written = 0;
+      } else if (written == input.size()) {
+        close(inputEnd);
+        watched[2].fd = -1;
+      }
+    }
+  }
+  if (watched[2].fd >= 0) {
+    close(watched[2].fd);
+  }
+  finished.exitStatus = exitStatusOf(child);
+  return finished;
+}
+
+std::string onTerminal(std::string_view text) {
+  std::string shown;
+  for (const char character : text) {
+    if (character == '\n') {
+      shown += '\r';
+    }
+    shown += character;
+  }
+  return shown;
+}
+
+TerminalSession::TerminalSession(const std::string& program) {
+  child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
+  if (child_ < 0) {
+    fail("forkpty");
+  }
+  if (child_ == 0) {
+    execute(program);
+  }
+}
+
+TerminalSession::~TerminalSession() {
+  if (child_ > 0) {
+    kill(child_, SIGKILL);
+    exitStatusOf(child_);
+  }
+  close(terminal_);
+}
+
+bool TerminalSession::readMore(std::chrono::steady_clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now());
+  if (left.count() <= 0) {
+    return false;
+  }
+  pollfd watched{terminal_, POLLIN, 0};
+  if (poll(&watched, 1, static_cast<int>(left.count())) <= 0) {
+    return errno == EINTR;
+  }
+  char chunk[4096];
+  const ssize_t got = read(terminal_, chunk, sizeof chunk);
+  if (got <= 0) {
+    return false;
+  }
+  screen_.append(chunk, static_cast<std::size_t>(got));
+  return true;
+}
+
+bool TerminalSession::waitForScreenToEndWith(std::string_view text) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (!std::string_view(screen_).ends_with(text)) {
+    if (!readMore(deadline)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void TerminalSession::type(std::string_view keys) {
+  if (write(terminal_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
+    fail("write to terminal");
+  }
+}
+
+int TerminalSession::waitForExit() {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (readMore(deadline)) {
+  }
+  int status = 0;
+  while (waitpid(child_, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      return -1;
+    }
+    usleep(10000);
+  }
+  child_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace testing_support
