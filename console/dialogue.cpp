@@ -1,5 +1,6 @@
 #include "console/dialogue.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -11,7 +12,41 @@ void Dialogue::writeDecimal(std::int64_t value) {
   write({std::begin(digits), end});
 }
 
+int Dialogue::receiveMore() {
+  if (inputEnded_) {
+    return kEnd;
+  }
+  if (input_.in_avail() <= 0) {
+    flush();
+  }
+  // Waits only when nothing is there yet. Afterwards the stream holds at least one character in
+  // its buffer, and taking what it holds reads nothing more.
+  if (input_.sgetc() == kEnd) {
+    inputEnded_ = true;
+    return kEnd;
+  }
+  const auto buffered = std::min(input_.in_avail(), static_cast<std::streamsize>(received_.size()));
+  receivedLength_ = static_cast<std::size_t>(input_.sgetn(received_.data(), buffered));
+  unread_ = received_.data();
+  return std::char_traits<char>::to_int_type(*unread_);
+}
+
+void Dialogue::writeBeyondPending(std::string_view text) {
+  passPendingOn();
+  if (text.size() > pending_.size()) {
+    output_.write(text.data(), static_cast<std::streamsize>(text.size()));
+  } else {
+    write(text);
+  }
+}
+
+void Dialogue::passPendingOn() {
+  output_.write(pending_.data(), static_cast<std::streamsize>(pendingLength_));
+  pendingLength_ = 0;
+}
+
 void Dialogue::flush() {
+  passPendingOn();
   if (!output_.flush()) {
     throw OutputFailed{};
   }
@@ -23,8 +58,7 @@ void Dialogue::skipToAnswer() {
   }
   int character = peek();
   while (isBlank(character)) {
-    advance();
-    character = peek();
+    character = next();
   }
   if (character == kEnd) {
     throw InputEnded{};
@@ -32,8 +66,9 @@ void Dialogue::skipToAnswer() {
 }
 
 void Dialogue::discardRestOfWord() {
-  for (int character = peek(); character != kEnd && !isBlank(character); character = peek()) {
-    advance();
+  int character = peek();
+  while (character != kEnd && !isBlank(character)) {
+    character = next();
   }
 }
 

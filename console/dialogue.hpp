@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -34,9 +37,16 @@ class Dialogue {
  public:
   Dialogue(std::istream& input, std::ostream& output) noexcept
       : input_(*input.rdbuf()), output_(output) {}
+  Dialogue(const Dialogue&) = delete;
+  Dialogue& operator=(const Dialogue&) = delete;
 
   void write(std::string_view text) {
-    output_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (text.size() > pending_.size() - pendingLength_) {
+      writeBeyondPending(text);
+      return;
+    }
+    std::memcpy(pending_.data() + pendingLength_, text.data(), text.size());
+    pendingLength_ += text.size();
   }
   void writeDecimal(std::int64_t value);
 
@@ -49,19 +59,16 @@ class Dialogue {
 
   // The character at hand, or kEnd once the input has ended.
   int peek() {
-    if (inputEnded_) {
-      return kEnd;
-    }
-    if (input_.in_avail() <= 0) {
-      flush();
-    }
-    const int character = input_.sgetc();
-    inputEnded_ = character == kEnd;
-    return character;
+    return unread_ != received_.data() + receivedLength_
+               ? std::char_traits<char>::to_int_type(*unread_)
+               : receiveMore();
   }
 
-  // Moves past the character that peek() returned.
-  void advance() { input_.sbumpc(); }
+  // Moves past the character that peek() returned and peeks at the one after it.
+  int next() {
+    ++unread_;
+    return peek();
+  }
 
   // Drops what is left of a word that was not a valid answer, up to the next blank.
   void discardRestOfWord();
@@ -69,9 +76,22 @@ class Dialogue {
   static constexpr int kEnd = std::char_traits<char>::eof();
 
  private:
+  int receiveMore();
+  void writeBeyondPending(std::string_view text);
+  void passPendingOn();
+
   std::streambuf& input_;
   std::ostream& output_;
   bool inputEnded_ = false;
+  // What the input stream had buffered, taken over in one piece, so that reading an answer
+  // character by character costs no stream call per character.
+  std::array<char, 8192> received_;
+  std::size_t receivedLength_ = 0;
+  const char* unread_ = received_.data();
+  // Texts are gathered here and passed on to the output stream in large pieces: a cycle writes
+  // several short texts, and each stream call has a cost of its own.
+  std::array<char, 16384> pending_;
+  std::size_t pendingLength_ = 0;
 };
 
 }  // namespace console

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -12,6 +13,15 @@ template <std::size_t Capacity>
 class FixedText {
  public:
   void append(char character) { characters_[length_++] = character; }
+
+  void append(std::size_t count, char character) { std::fill_n(extend(count), count, character); }
+
+  // Makes room for `count` more characters and returns where they go.
+  char* extend(std::size_t count) {
+    char* room = characters_.data() + length_;
+    length_ += count;
+    return room;
+  }
 
   void appendDecimal(int value) {
     length_ = static_cast<std::size_t>(

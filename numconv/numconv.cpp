@@ -86,8 +86,7 @@ std::optional<std::int32_t> readInt32(console::Dialogue& dialogue) {
   int character = dialogue.peek();
   const bool negative = character == '-';
   if (negative || character == '+') {
-    dialogue.advance();
-    character = dialogue.peek();
+    character = dialogue.next();
   }
   // The magnitude stops growing once it is out of range, however many digits follow.
   constexpr std::int64_t kOutOfRange = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 2;
@@ -96,8 +95,7 @@ std::optional<std::int32_t> readInt32(console::Dialogue& dialogue) {
   while (console::isDigit(character)) {
     anyDigit = true;
     magnitude = std::min(magnitude * 10 + (character - '0'), kOutOfRange);
-    dialogue.advance();
-    character = dialogue.peek();
+    character = dialogue.next();
   }
   const std::int64_t value = negative ? -magnitude : magnitude;
   if (!anyDigit || value < std::numeric_limits<std::int32_t>::min() ||

@@ -1,0 +1,39 @@
+#include "decbin/binary_digits.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+
+namespace decbin {
+
+BinaryDigits wholePartBinaryDigits(double value) {
+  assert(std::isfinite(value));
+  // A double is a 53-bit integer significand times a power of two, so its whole part is found
+  // exactly with integer shifts, whatever floating-point types the platform offers.
+  constexpr int kFractionBits = 52;
+  constexpr int kExponentBias = 1023;
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const int exponent = static_cast<int>((bits >> kFractionBits) & 0x7ff) - kExponentBias;
+
+  BinaryDigits digits;
+  if (exponent < 0) {
+    return digits;
+  }
+  if (value < 0) {
+    digits.append('-');
+  }
+  const std::uint64_t significand =
+      (bits & ((std::uint64_t{1} << kFractionBits) - 1)) | (std::uint64_t{1} << kFractionBits);
+  const int digitsOfSignificand = std::min(exponent, kFractionBits) + 1;
+  const std::uint64_t wholeBits = significand >> (kFractionBits + 1 - digitsOfSignificand);
+  char* digit = digits.extend(static_cast<std::size_t>(digitsOfSignificand));
+  for (int bit = digitsOfSignificand - 1; bit >= 0; --bit) {
+    *digit++ = static_cast<char>('0' + ((wholeBits >> bit) & 1));
+  }
+  digits.append(static_cast<std::size_t>(exponent - (digitsOfSignificand - 1)), '0');
+  return digits;
+}
+
+}  // namespace decbin

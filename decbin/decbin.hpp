@@ -1,0 +1,14 @@
+#pragma once
+
+#include "console/conversation.hpp"
+#include "console/dialogue.hpp"
+
+namespace decbin {
+
+// One cycle: a decimal number asked for, the binary digits of its whole part written.
+void converseOneCycle(console::Dialogue& dialogue);
+
+inline constexpr console::Program kProgram{
+    "decbin", "WELOME TO THE DECIMAL TO BINARY CONVERTER!!!\n", &converseOneCycle};
+
+}  // namespace decbin

@@ -1,0 +1,133 @@
+#include "decbin/decimal_reader.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+namespace decbin {
+namespace {
+
+// The significant digits of a number and the power of ten they are scaled by, kept in bounded
+// space however long the number is typed.
+//
+// Beyond 800 significant digits only whether any later digit is non-zero can change how a decimal
+// rounds to a double: every double and every midpoint between two doubles is written in fewer
+// digits. Such later digits are therefore folded into one trailing '1'.
+class Significand {
+ public:
+  void addDigit(char digit, bool afterPoint) {
+    if (count_ == 0 && digit == '0') {
+      scale_ -= afterPoint ? 1 : 0;
+      return;
+    }
+    if (count_ < kKept) {
+      digits_[count_++] = digit;
+      scale_ -= afterPoint ? 1 : 0;
+      return;
+    }
+    scale_ += afterPoint ? 0 : 1;
+    droppedNonZero_ = droppedNonZero_ || digit != '0';
+  }
+
+  // The value times 10^exponent, rounded to the nearest double, with `negative` for its sign.
+  DecimalAnswer toDouble(bool negative, std::int64_t exponent) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    if (count_ == 0) {
+      return {negative ? -0.0 : 0.0, false};
+    }
+    std::size_t length = count_;
+    std::int64_t scale = scale_ + exponent;
+    if (droppedNonZero_) {
+      digits_[length++] = '1';
+      --scale;
+    }
+    digits_[length++] = 'e';
+    // Far out of range either way; kept small enough for any conversion to read.
+    scale = std::clamp<std::int64_t>(scale, -100000, 100000);
+    const char* end =
+        std::to_chars(digits_.data() + length, digits_.data() + digits_.size(), scale).ptr;
+
+    double magnitude = 0;
+    const auto [stop, error] = std::from_chars(digits_.data(), end, magnitude);
+    if (error == std::errc::result_out_of_range) {
+      // Out of range above the largest double or below the smallest one.
+      const bool tooLarge = scale + static_cast<std::int64_t>(count_) > 0;
+      if (tooLarge) {
+        return {negative ? -kLargest : kLargest, true};
+      }
+      magnitude = 0;
+    }
+    return {negative ? -magnitude : magnitude, false};
+  }
+
+ private:
+  static constexpr std::size_t kKept = 800;
+
+  std::array<char, kKept + 1 + 1 + 8> digits_;  // the kept digits, a folded '1', "e-100000"
+  std::size_t count_ = 0;
+  std::int64_t scale_ = 0;
+  bool droppedNonZero_ = false;
+};
+
+}  // namespace
+
+DecimalAnswer scanDecimal(console::Dialogue& dialogue) {
+  int character = dialogue.peek();
+  const bool negative = character == '-';
+  if (negative || character == '+') {
+    character = dialogue.next();
+  }
+
+  Significand significand;
+  bool anyDigit = false;
+  bool afterPoint = false;
+  for (;; character = dialogue.next()) {
+    if (console::isDigit(character)) {
+      significand.addDigit(static_cast<char>(character), afterPoint);
+      anyDigit = true;
+    } else if (character == '.' && !afterPoint) {
+      afterPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (!anyDigit) {
+    return {0, true};
+  }
+  if (character != 'e' && character != 'E') {
+    return significand.toDouble(negative, 0);
+  }
+
+  character = dialogue.next();
+  const bool negativeExponent = character == '-';
+  if (negativeExponent || character == '+') {
+    character = dialogue.next();
+  }
+  // Saturates far beyond any exponent that could still matter, however many digits follow.
+  constexpr std::int64_t kHugeExponent = std::int64_t{1} << 40;
+  std::int64_t exponent = 0;
+  bool anyExponentDigit = false;
+  for (; console::isDigit(character); character = dialogue.next()) {
+    exponent = std::min(exponent * 10 + (character - '0'), kHugeExponent);
+    anyExponentDigit = true;
+  }
+  if (!anyExponentDigit) {
+    return {0, true};
+  }
+  return significand.toDouble(negative, negativeExponent ? -exponent : exponent);
+}
+
+DecimalAnswer readDecimal(console::Dialogue& dialogue) {
+  dialogue.skipToAnswer();
+  const DecimalAnswer answer = scanDecimal(dialogue);
+  if (answer.failed) {
+    dialogue.discardRestOfWord();
+  }
+  return answer;
+}
+
+}  // namespace decbin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "console/dialogue.hpp"
+
+namespace decbin {
+
+struct DecimalAnswer {
+  double value = 0;
+  bool failed = false;
+};
+
+// Reads one decimal number, taking exactly the characters that C++ formatted extraction of a
+// double takes and giving exactly its value and failure, without its unbounded buffer:
+// an optional sign, digits with at most one decimal point, and an exponent mark ('e' or 'E', once
+// a digit has been seen) with an optional sign and digits.
+//  - No digit, or an exponent mark without exponent digits ("5e", "5e+"): value 0, failed.
+//  - Too large for a double: the largest finite double of its sign, failed.
+//  - Too small for a double: 0 of its sign, not failed.
+// Expects to start at the first character of an answer (see Dialogue::skipToAnswer).
+DecimalAnswer scanDecimal(console::Dialogue& dialogue);
+
+// Reads one answer as a decimal number. What is left of a word that fails is dropped, so the
+// next answer starts afresh.
+DecimalAnswer readDecimal(console::Dialogue& dialogue);
+
+}  // namespace decbin

@@ -1,0 +1,45 @@
+#include "decbin/binary_digits.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+struct Case {
+  double value;
+  std::string digits;
+};
+
+void PrintTo(const Case& testCase, std::ostream* stream) {
+  *stream << testCase.value;
+}
+
+class WholePartBinaryDigits : public testing::TestWithParam<Case> {};
+
+TEST_P(WholePartBinaryDigits, AreExact) {
+  EXPECT_EQ(decbin::wholePartBinaryDigits(GetParam().value).view(), GetParam().digits);
+}
+
+const std::string kLargestDoubleDigits = std::string(53, '1') + std::string(971, '0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, WholePartBinaryDigits,
+    testing::Values(Case{5, "101"}, Case{4, "100"}, Case{2, "10"}, Case{1, "1"}, Case{0, ""},
+                    Case{0.75, ""}, Case{0.9999999999999999, ""}, Case{1.5, "1"}, Case{5.5, "101"},
+                    Case{1023.999, std::string(10, '1')}, Case{1024, "1" + std::string(10, '0')},
+                    Case{1e20,
+                         "1010110101111000111010111100010110101100011000100000000000000000000"},
+                    Case{9007199254740992.0, "1" + std::string(53, '0')},
+                    Case{9007199254740991.0, std::string(53, '1')},
+                    Case{4503599627370495.5, std::string(52, '1')},
+                    Case{std::ldexp(1.0, 1023), "1" + std::string(1023, '0')},
+                    Case{std::numeric_limits<double>::max(), kLargestDoubleDigits},
+                    Case{std::numeric_limits<double>::denorm_min(), ""},
+                    Case{std::numeric_limits<double>::min(), ""}, Case{-5, "-101"},
+                    Case{-5.5, "-101"}, Case{-1, "-1"}, Case{-0.75, ""}, Case{-0.0, ""},
+                    Case{-std::numeric_limits<double>::max(), "-" + kLargestDoubleDigits}));
+
+}  // namespace

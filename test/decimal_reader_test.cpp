@@ -1,0 +1,239 @@
+// The decimal reader against C++ formatted extraction of a double, which it stands in for:
+// the same characters taken, the same value to the bit, the same failure.
+#include "decbin/decimal_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <ios>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Extraction {
+  bool inputEnded = false;
+  std::uint64_t valueBits = 0;
+  bool failed = false;
+  std::string rest;
+
+  bool operator==(const Extraction&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& stream, const Extraction& extraction) {
+  if (extraction.inputEnded) {
+    return stream << "input ended";
+  }
+  return stream << std::hexfloat << std::bit_cast<double>(extraction.valueBits)
+                << (extraction.failed ? " failed" : "") << ", left "
+                << testing::PrintToString(extraction.rest);
+}
+
+Extraction standardExtraction(const std::string& text) {
+  std::istringstream input(text);
+  double value = 0;
+  input >> value;
+  Extraction extraction;
+  extraction.inputEnded = text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
+  if (!extraction.inputEnded) {
+    extraction.valueBits = std::bit_cast<std::uint64_t>(value);
+    extraction.failed = input.fail();
+    input.clear();
+    extraction.rest.assign(std::istreambuf_iterator<char>(input), {});
+  }
+  return extraction;
+}
+
+Extraction scannedDecimal(const std::string& text) {
+  std::istringstream input(text);
+  std::ostringstream output;
+  console::Dialogue dialogue(input, output);
+  Extraction extraction;
+  try {
+    dialogue.skipToAnswer();
+  } catch (const console::InputEnded&) {
+    extraction.inputEnded = true;
+    return extraction;
+  }
+  const decbin::DecimalAnswer answer = decbin::scanDecimal(dialogue);
+  extraction.valueBits = std::bit_cast<std::uint64_t>(answer.value);
+  extraction.failed = answer.failed;
+  for (int character = dialogue.peek(); character != console::Dialogue::kEnd;
+       character = dialogue.next()) {
+    extraction.rest += static_cast<char>(character);
+  }
+  return extraction;
+}
+
+void expectSameAsStandardExtraction(const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) {
+    EXPECT_EQ(scannedDecimal(text), standardExtraction(text)) << testing::PrintToString(text);
+  }
+}
+
+// 2^-1075, exactly halfway between 0 and the smallest double.
+std::string halfOfTheSmallestDouble() {
+  std::string digits = "0.";
+  digits += std::string(323, '0');
+  digits +=
+      "24703282292062327208828439643411068618252990130716238221279284125033775363510437593264991818"
+      "08179961898982823477228588654633283551779698981993873980053909390631503565951557022639229085"
+      "83924491051844359318028499365361525003193704576782492193656236698636584807570015857692699037"
+      "06311928279558551332927834338409351978015531246597263579574622766465272827220056374006485499"
+      "97709659947045402082816622623785739345073633900796776193057750674017632467360096895134053553"
+      "74585166611342237666786041621596804619144672918403005300575308490487653917113865916462395249"
+      "12623653881879636239373280423891018672348497668235089863388587925628302755995657524455507255"
+      "18931369083625477918694866799496832404970582102851318545139621383772282614543769341253209859"
+      "1327667236328125";
+  return digits;
+}
+
+TEST(DecimalReader, TakesWhatStandardExtractionTakesOnOddInput) {
+  expectSameAsStandardExtraction({
+      "",
+      " ",
+      "\t\n",
+      "5",
+      "+5",
+      "-5",
+      "+",
+      "-",
+      ".",
+      "+.",
+      "-.",
+      "-.5",
+      "5.",
+      ".5",
+      "0",
+      "-0",
+      "+0",
+      "00000",
+      "0.000",
+      "-0.0e7",
+      "0e5",
+      "0.e5",
+      ".e5",
+      "e5",
+      "E5",
+      "5e",
+      "5E",
+      "5e+",
+      "5e-",
+      "5E+7",
+      "5e+-3",
+      "5e3.5",
+      "5.5.5",
+      "1..2",
+      "1.e",
+      "1e5e5",
+      "--5",
+      "-+5",
+      "+-5",
+      " +e5",
+      "1,5",
+      "0x10",
+      "inf",
+      "-inf",
+      "nan",
+      "infinity",
+      "12abc",
+      "\t\n 7 ",
+      "5 4",
+      "1e400",
+      "-1e400",
+      "1e400x",
+      "1e-400",
+      "-1e-400",
+      "2.4e-324",
+      "2.5e-324",
+      "4.9e-324",
+      "1e-310",
+      "1.7976931348623157e308",
+      "1.7976931348623158e308",
+      "1.7976931348623159e308",
+      "-1.7976931348623159e308",
+      "179769313486231580793728971405301e276",
+      "9007199254740993",
+      "9007199254740993.0000000000000000000000001",
+      "9007199254740993." + std::string(900, '0'),
+      "9007199254740993." + std::string(900, '0') + "1",
+      "9007199254740993" + std::string(900, '0'),
+      "1e0000000000000000000000000000001",
+      "1e99999999999999999999",
+      "1e-99999999999999999999",
+      "-0e99999999999999999999",
+      "0." + std::string(500, '0') + "1e500",
+      "1" + std::string(400, '0') + "e-400",
+      std::string(2000, '9'),
+      "." + std::string(2000, '9') + "e2000",
+      std::string(3000, '0') + "7",
+      halfOfTheSmallestDouble(),
+      halfOfTheSmallestDouble() + "1",
+      halfOfTheSmallestDouble() + std::string(100, '0') + "1",
+      "-" + halfOfTheSmallestDouble(),
+      "5\xff",
+      "\x80",
+      "1e\xff",
+      "8e+00000000000000000000000000000000000000000000000307",
+  });
+}
+
+TEST(DecimalReader, TakesWhatStandardExtractionTakesOnRandomCharacters) {
+  std::mt19937 random(1215);
+  std::vector<std::string> texts;
+  constexpr std::string_view kAlphabet = "0123456789012345678900000.....eeE++--  \n";
+  for (int round = 0; round < 30000; ++round) {
+    std::string text;
+    const auto length = std::uniform_int_distribution<std::size_t>(1, 24)(random);
+    for (std::size_t position = 0; position < length; ++position) {
+      text +=
+          kAlphabet[std::uniform_int_distribution<std::size_t>(0, kAlphabet.size() - 1)(random)];
+    }
+    texts.push_back(text);
+  }
+  expectSameAsStandardExtraction(texts);
+}
+
+TEST(DecimalReader, TakesWhatStandardExtractionTakesOnRandomNumbers) {
+  std::mt19937_64 random(20261215);
+  std::vector<std::string> texts;
+  for (int round = 0; round < 30000; ++round) {
+    const auto digits =
+        std::uniform_int_distribution<std::size_t>(1, round % 10 == 0 ? 900 : 25)(random);
+    std::string text = random() % 3 == 0 ? "-" : "";
+    const auto point = std::uniform_int_distribution<std::size_t>(0, digits)(random);
+    for (std::size_t position = 0; position < digits; ++position) {
+      if (position == point) {
+        text += '.';
+      }
+      text += static_cast<char>('0' + random() % 10);
+    }
+    text += "e" + std::to_string(std::uniform_int_distribution<int>(-360, 330)(random));
+    texts.push_back(text);
+  }
+  expectSameAsStandardExtraction(texts);
+}
+
+TEST(DecimalReader, GivesEachFailureItsValueAndDropsTheRestOfTheWord) {
+  std::istringstream input("1e400 -1e400xyz 5e+ 1e-400");
+  std::ostringstream output;
+  console::Dialogue dialogue(input, output);
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  struct Expected {
+    double value;
+    bool failed;
+  };
+  for (const auto [value, failed] : {Expected{kLargest, true}, Expected{-kLargest, true},
+                                     Expected{0, true}, Expected{0, false}}) {
+    const decbin::DecimalAnswer answer = decbin::readDecimal(dialogue);
+    EXPECT_EQ(answer.value, value);
+    EXPECT_EQ(answer.failed, failed);
+  }
+}
+
+}  // namespace
