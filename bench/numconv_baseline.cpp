@@ -23,26 +23,24 @@ std::string_view decimal(std::int32_t value, char (&digits)[12]) {
 }  // namespace
 
 int main() {
-  const std::string input = bench::readAllInput();
+  bench::RawInput input;
   bench::RawOutput output;
-  std::size_t position = 0;
-  const auto readAnswer = [&] {
+  const auto number = [](std::string_view answer) {
     std::int32_t value = 0;
-    const char* start = input.data() + bench::nextAnswer(input, position);
-    position = static_cast<std::size_t>(
-        std::from_chars(start, input.data() + input.size(), value).ptr - input.data());
+    std::from_chars(answer.data(), answer.data() + answer.size(), value);
     return value;
   };
   char digits[12];
   output.put("WELOME TO THE NUMBER SYSTEM CONVERTER!!!\n");
   for (;;) {
     output.put("Enter first num base:  ");
-    if (bench::nextAnswer(input, position) == std::string::npos) {
+    const std::string_view firstAnswer = input.nextAnswer();
+    if (firstAnswer.empty()) {
       break;
     }
-    const std::int32_t first = readAnswer();
+    const std::int32_t first = number(firstAnswer);
     output.put("Enter second num base:  ");
-    const std::int32_t second = readAnswer();
+    const std::int32_t second = number(input.nextAnswer());
     if (first > 10 && second > 10) {
       output.put("Warning:  Your first and second numbers' base is greater than ten(");
       output.put(decimal(first, digits));
@@ -65,7 +63,7 @@ int main() {
       output.put(kGlitch);
     }
     output.put("Enter first num:  ");
-    output.put(numconv::digitsInBase(readAnswer(), second).view());
+    output.put(numconv::digitsInBase(number(input.nextAnswer()), second).view());
     output.put("\n");
   }
   output.put("\n");

@@ -5,19 +5,55 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace bench {
 
-inline std::string readAllInput() {
-  std::string input;
-  char chunk[65536];
-  for (ssize_t got; (got = read(STDIN_FILENO, chunk, sizeof chunk)) > 0;) {
-    input.append(chunk, static_cast<std::size_t>(got));
+// Standard input read in large pieces, word by word. Words are answers, a few dozen characters
+// at the most.
+class RawInput {
+ public:
+  // The next word, or an empty one at the end of the input.
+  std::string_view nextAnswer() {
+    for (;;) {
+      while (start_ < length_ && isBlank(buffer_[start_])) {
+        ++start_;
+      }
+      std::size_t end = start_;
+      while (end < length_ && !isBlank(buffer_[end])) {
+        ++end;
+      }
+      if (end < length_ || (ended_ && end > start_)) {
+        const std::string_view answer(buffer_ + start_, end - start_);
+        start_ = end;
+        return answer;
+      }
+      if (ended_) {
+        return {};
+      }
+      receiveMore();
+    }
   }
-  return input;
-}
+
+ private:
+  static bool isBlank(char character) { return character == ' ' || character == '\n'; }
+
+  void receiveMore() {
+    std::memmove(buffer_, buffer_ + start_, length_ - start_);
+    length_ -= start_;
+    start_ = 0;
+    const ssize_t got = read(STDIN_FILENO, buffer_ + length_, sizeof buffer_ - length_);
+    ended_ = got <= 0;
+    length_ += ended_ ? 0 : static_cast<std::size_t>(got);
+  }
+
+  char buffer_[65536];
+  std::size_t start_ = 0;
+  std::size_t length_ = 0;
+  bool ended_ = false;
+};
 
 class RawOutput {
  public:
@@ -44,10 +80,5 @@ class RawOutput {
 
   std::string pending_;
 };
-
-// Where the next answer starts, or npos when only blanks are left.
-inline std::size_t nextAnswer(const std::string& input, std::size_t position) {
-  return input.find_first_not_of(" \n", position);
-}
 
 }  // namespace bench
