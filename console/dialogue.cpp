@@ -8,7 +8,7 @@ namespace console {
 
 void Dialogue::writeDecimal(std::int64_t value) {
   char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
-  const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+  auto* const end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
   write({std::begin(digits), end});
 }
 

@@ -29,7 +29,7 @@ class FixedText {
         characters_.data());
   }
 
-  std::string_view view() const { return {characters_.data(), length_}; }
+  [[nodiscard]] std::string_view view() const { return {characters_.data(), length_}; }
 
  private:
   std::array<char, Capacity> characters_;

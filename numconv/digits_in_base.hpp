@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "console/fixed_text.hpp"
@@ -8,7 +9,7 @@ namespace numconv {
 
 // A base of magnitude 2 or more takes at most 32 digits of a 32-bit number, and a digit written
 // in decimal takes at most 11 characters with its sign.
-using BaseDigits = console::FixedText<32 * 11>;
+using BaseDigits = console::FixedText<std::size_t{32} * 11>;
 
 // The digits of `number` in `base`, most significant first, each written as a plain decimal
 // integer with nothing between them: a digit above 9 shows in full (255 in base 16: "1515").

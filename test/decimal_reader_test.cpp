@@ -14,61 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "decimal_extraction.hpp"
+
 namespace {
 
-struct Extraction {
-  bool inputEnded = false;
-  std::uint64_t valueBits = 0;
-  bool failed = false;
-  std::string rest;
-
-  bool operator==(const Extraction&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& stream, const Extraction& extraction) {
-  if (extraction.inputEnded) {
-    return stream << "input ended";
-  }
-  return stream << std::hexfloat << std::bit_cast<double>(extraction.valueBits)
-                << (extraction.failed ? " failed" : "") << ", left "
-                << testing::PrintToString(extraction.rest);
-}
-
-Extraction standardExtraction(const std::string& text) {
-  std::istringstream input(text);
-  double value = 0;
-  input >> value;
-  Extraction extraction;
-  extraction.inputEnded = text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
-  if (!extraction.inputEnded) {
-    extraction.valueBits = std::bit_cast<std::uint64_t>(value);
-    extraction.failed = input.fail();
-    input.clear();
-    extraction.rest.assign(std::istreambuf_iterator<char>(input), {});
-  }
-  return extraction;
-}
-
-Extraction scannedDecimal(const std::string& text) {
-  std::istringstream input(text);
-  std::ostringstream output;
-  console::Dialogue dialogue(input, output);
-  Extraction extraction;
-  try {
-    dialogue.skipToAnswer();
-  } catch (const console::InputEnded&) {
-    extraction.inputEnded = true;
-    return extraction;
-  }
-  const decbin::DecimalAnswer answer = decbin::scanDecimal(dialogue);
-  extraction.valueBits = std::bit_cast<std::uint64_t>(answer.value);
-  extraction.failed = answer.failed;
-  for (int character = dialogue.peek(); character != console::Dialogue::kEnd;
-       character = dialogue.next()) {
-    extraction.rest += static_cast<char>(character);
-  }
-  return extraction;
-}
+using testing_support::Extraction;
+using testing_support::scannedDecimal;
+using testing_support::standardExtraction;
 
 void expectSameAsStandardExtraction(const std::vector<std::string>& texts) {
   for (const std::string& text : texts) {

@@ -21,8 +21,8 @@ const std::string kNumber = "Enter first num:  ";
 // An output that remembers what had been flushed, and how often it was flushed.
 class FlushRecordingOutput : public std::stringbuf {
  public:
-  const std::string& flushed() const { return flushed_; }
-  int flushes() const { return flushes_; }
+  [[nodiscard]] const std::string& flushed() const { return flushed_; }
+  [[nodiscard]] int flushes() const { return flushes_; }
 
  protected:
   int sync() override {
@@ -44,8 +44,10 @@ class TypedInput : public std::streambuf {
       : pieces_(std::move(pieces)), screen_(screen) {}
 
   // What had been flushed each time the program waited for input.
-  const std::vector<std::string>& seenWhileWaiting() const { return seenWhileWaiting_; }
-  int requestsAfterTheEnd() const { return requestsAfterTheEnd_; }
+  [[nodiscard]] const std::vector<std::string>& seenWhileWaiting() const {
+    return seenWhileWaiting_;
+  }
+  [[nodiscard]] int requestsAfterTheEnd() const { return requestsAfterTheEnd_; }
 
  protected:
   int_type underflow() override {
@@ -125,7 +127,9 @@ TEST(EndOfInput, IsNeverAskedForASecondTime) {
 // Input without end, counting what was taken from it.
 class EndlessAnswers : public std::streambuf {
  public:
-  std::size_t taken() const { return taken_ + static_cast<std::size_t>(gptr() - eback()); }
+  [[nodiscard]] std::size_t taken() const {
+    return taken_ + static_cast<std::size_t>(gptr() - eback());
+  }
 
  protected:
   int_type underflow() override {
@@ -142,7 +146,7 @@ class EndlessAnswers : public std::streambuf {
 // Output where nothing can be written, like a full disk.
 class FullDevice : public std::streambuf {
  protected:
-  int_type overflow(int_type) override { return traits_type::eof(); }
+  int_type overflow(int_type /*character*/) override { return traits_type::eof(); }
   int sync() override { return -1; }
 };
 

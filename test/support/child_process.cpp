@@ -153,7 +153,7 @@ TerminalSession::TerminalSession(const std::string& program) {
 TerminalSession::~TerminalSession() {
   if (child_ > 0) {
     kill(child_, SIGKILL);
-    exitStatusOf(child_);
+    waitpid(child_, nullptr, 0);
   }
   close(terminal_);
 }
@@ -187,7 +187,7 @@ bool TerminalSession::waitForScreenToEndWith(std::string_view text) {
   return true;
 }
 
-void TerminalSession::type(std::string_view keys) {
+void TerminalSession::type(std::string_view keys) const {
   if (write(terminal_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
     fail("write to terminal");
   }

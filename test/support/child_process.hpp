@@ -34,11 +34,11 @@ class TerminalSession {
 
   // Waits until everything the terminal has shown ends with `text`. False on a timeout.
   bool waitForScreenToEndWith(std::string_view text);
-  void type(std::string_view keys);
+  void type(std::string_view keys) const;
   // Waits for the program to end; its exit status, or -1 when it did not exit by itself.
   int waitForExit();
   // Everything shown so far: the program's output mixed with the echo of what was typed.
-  const std::string& screen() const { return screen_; }
+  [[nodiscard]] const std::string& screen() const { return screen_; }
 
  private:
   bool readMore(std::chrono::steady_clock::time_point deadline);

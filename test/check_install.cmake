@@ -1,0 +1,22 @@
+# Installs the build into an empty folder and checks what lands there: both programs, which run,
+# and both manual pages.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+
+foreach(page numconv.1 decbin.1)
+  if(NOT EXISTS "${PREFIX}/share/man/man1/${page}")
+    message(FATAL_ERROR "share/man/man1/${page} was not installed")
+  endif()
+endforeach()
+
+foreach(program numconv decbin)
+  execute_process(COMMAND "${PREFIX}/bin/${program}" INPUT_FILE /dev/null
+                  OUTPUT_VARIABLE output RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT output MATCHES "^WELOME TO THE .* CONVERTER!!!\n")
+    message(FATAL_ERROR "installed bin/${program} did not run: ${status} ${output}")
+  endif()
+endforeach()
