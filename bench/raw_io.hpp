@@ -4,6 +4,7 @@
 // measured against.
 #include <unistd.h>
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -26,7 +27,7 @@ class RawInput {
         ++end;
       }
       if (end < length_ || (ended_ && end > start_)) {
-        const std::string_view answer(buffer_ + start_, end - start_);
+        const std::string_view answer(buffer_.data() + start_, end - start_);
         start_ = end;
         return answer;
       }
@@ -41,15 +42,15 @@ class RawInput {
   static bool isBlank(char character) { return character == ' ' || character == '\n'; }
 
   void receiveMore() {
-    std::memmove(buffer_, buffer_ + start_, length_ - start_);
+    std::memmove(buffer_.data(), buffer_.data() + start_, length_ - start_);
     length_ -= start_;
     start_ = 0;
-    const ssize_t got = read(STDIN_FILENO, buffer_ + length_, sizeof buffer_ - length_);
+    const ssize_t got = read(STDIN_FILENO, buffer_.data() + length_, buffer_.size() - length_);
     ended_ = got <= 0;
     length_ += ended_ ? 0 : static_cast<std::size_t>(got);
   }
 
-  char buffer_[65536];
+  std::array<char, 65536> buffer_{};
   std::size_t start_ = 0;
   std::size_t length_ = 0;
   bool ended_ = false;
@@ -69,11 +70,11 @@ class RawOutput {
  private:
   void writeOut() {
     for (std::size_t done = 0; done < pending_.size();) {
-      const ssize_t put = write(STDOUT_FILENO, pending_.data() + done, pending_.size() - done);
-      if (put <= 0) {
+      const ssize_t written = write(STDOUT_FILENO, pending_.data() + done, pending_.size() - done);
+      if (written <= 0) {
         break;
       }
-      done += static_cast<std::size_t>(put);
+      done += static_cast<std::size_t>(written);
     }
     pending_.clear();
   }
