@@ -25,7 +25,9 @@ int Dialogue::receiveMore() {
     inputEnded_ = true;
     return kEnd;
   }
-  const auto buffered = std::min(input_.in_avail(), static_cast<std::streamsize>(received_.size()));
+  // A stream without a buffer of its own reports nothing buffered: it still has the one character.
+  const auto buffered = std::clamp(input_.in_avail(), std::streamsize{1},
+                                   static_cast<std::streamsize>(received_.size()));
   receivedLength_ = static_cast<std::size_t>(input_.sgetn(received_.data(), buffered));
   unread_ = received_.data();
   return std::char_traits<char>::to_int_type(*unread_);

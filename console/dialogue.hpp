@@ -57,7 +57,8 @@ class Dialogue {
   // first, and OutputFailed, before reading anything, when earlier output could not be written.
   void skipToAnswer();
 
-  // The character at hand, or kEnd once the input has ended.
+  // The character at hand, or kEnd once the input has ended. When it has to wait for input, it
+  // flushes the output first, and throws OutputFailed if that fails.
   int peek() {
     return unread_ != received_.data() + receivedLength_
                ? std::char_traits<char>::to_int_type(*unread_)

@@ -124,6 +124,44 @@ TEST(EndOfInput, IsNeverAskedForASecondTime) {
   }
 }
 
+// Input handed out one character at a time, with no buffer to look into.
+class UnbufferedInput : public std::streambuf {
+ public:
+  explicit UnbufferedInput(std::string text) : text_(std::move(text)) {}
+
+ protected:
+  int_type underflow() override {
+    return next_ < text_.size() ? traits_type::to_int_type(text_[next_]) : traits_type::eof();
+  }
+  int_type uflow() override {
+    const int_type character = underflow();
+    if (next_ < text_.size()) {
+      ++next_;
+    }
+    return character;
+  }
+
+ private:
+  std::string text_;
+  std::size_t next_ = 0;
+};
+
+TEST(Input, WithoutABufferIsReadLikeAnyOther) {
+  UnbufferedInput unbuffered("10 2 10\n16 -3 -7");
+  std::istream input(&unbuffered);
+  std::ostringstream output;
+  std::ostringstream errors;
+  EXPECT_EQ(console::converse(numconv::kProgram, input, output, errors), 0);
+  const std::string asked = kFirstBase + kSecondBase + kNumber;
+  EXPECT_EQ(output.str(),
+            kBanner + asked + "1010\n" + kFirstBase + kSecondBase +
+                "Warning:  Your first numbers base is greater than ten (16) allthough this will "
+                "compute, there are no values greater than 0-9 to put in a single digit.  This "
+                "means your first numbers base will be treated as 10, or you would get a glitchy "
+                "answer\n" +
+                kNumber + "2-1\n" + kFirstBase + "\n");
+}
+
 // Input without end, counting what was taken from it.
 class EndlessAnswers : public std::streambuf {
  public:
