@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "console/conversation.hpp"
 #include "decbin/decbin.hpp"
+#include "transcript.hpp"
 
 namespace {
 
@@ -19,25 +18,14 @@ std::string cycle(const std::string& digits) {
 const std::string kEnd = kPrompt + "\n";
 const std::string kLargestDoubleDigits = std::string(53, '1') + std::string(971, '0');
 
-struct Transcript {
-  const char* name;
-  std::string input;
-  std::string output;  // everything after the banner
-};
-
-void PrintTo(const Transcript& transcript, std::ostream* stream) {
-  *stream << testing::PrintToString(transcript.input);
-}
+using testing_support::Transcript;
 
 class DecbinTranscript : public testing::TestWithParam<Transcript> {};
 
 TEST_P(DecbinTranscript, IsWrittenByteForByte) {
-  std::istringstream input(GetParam().input);
-  std::ostringstream output;
-  std::ostringstream errors;
-  EXPECT_EQ(console::converse(decbin::kProgram, input, output, errors), 0);
-  EXPECT_EQ(output.str(), kBanner + GetParam().output);
-  EXPECT_EQ(errors.str(), "");
+  // The banner is checked against its own copy here, the rest by every transcript.
+  EXPECT_EQ(decbin::kProgram.banner, kBanner);
+  testing_support::expectTranscript(decbin::kProgram, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,6 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
                    cycle(kLargestDoubleDigits) + cycle("10") + kEnd},
         Transcript{"RestOfAFailedExponent", "5e+x 3\n", cycle("") + cycle("11") + kEnd},
         Transcript{"OnlyASign", "- + 1\n", cycle("") + cycle("") + cycle("1") + kEnd}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    testing_support::nameOf);
 
 }  // namespace

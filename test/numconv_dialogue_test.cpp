@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "console/conversation.hpp"
 #include "numconv/numconv.hpp"
+#include "transcript.hpp"
 
 namespace {
 
@@ -37,25 +36,14 @@ std::string unusableBaseWarning(const std::string& base) {
          ") can not be used, enter a base other than -1, 0 and 1\n";
 }
 
-struct Transcript {
-  const char* name;
-  std::string input;
-  std::string output;  // everything after the banner
-};
-
-void PrintTo(const Transcript& transcript, std::ostream* stream) {
-  *stream << testing::PrintToString(transcript.input);
-}
+using testing_support::Transcript;
 
 class NumconvTranscript : public testing::TestWithParam<Transcript> {};
 
 TEST_P(NumconvTranscript, IsWrittenByteForByte) {
-  std::istringstream input(GetParam().input);
-  std::ostringstream output;
-  std::ostringstream errors;
-  EXPECT_EQ(console::converse(numconv::kProgram, input, output, errors), 0);
-  EXPECT_EQ(output.str(), kBanner + GetParam().output);
-  EXPECT_EQ(errors.str(), "");
+  // The banner is checked against its own copy here, the rest by every transcript.
+  EXPECT_EQ(numconv::kProgram.banner, kBanner);
+  testing_support::expectTranscript(numconv::kProgram, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,6 +109,6 @@ INSTANTIATE_TEST_SUITE_P(
         Transcript{"LeadingZerosAndHexLookalikes", "010 0x10 7\n",
                    kFirstBase + kSecondBase + unusableBaseWarning("0") + kSecondBase + kNumber +
                        "111\n" + kEndAtNextCycle}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    testing_support::nameOf);
 
 }  // namespace

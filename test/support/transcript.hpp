@@ -1,0 +1,39 @@
+#pragma once
+
+// Whole conversations, compared byte for byte: what a user types, and all a program writes back.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "console/conversation.hpp"
+
+namespace testing_support {
+
+struct Transcript {
+  const char* name;
+  std::string input;
+  std::string output;  // everything after the banner
+};
+
+inline void PrintTo(const Transcript& transcript, std::ostream* stream) {
+  *stream << testing::PrintToString(transcript.input);
+}
+
+inline std::string nameOf(const testing::TestParamInfo<Transcript>& testCase) {
+  return testCase.param.name;
+}
+
+// Runs `program` on the transcript's input; it must write the banner and then exactly the
+// transcript's output, report no error and end with status 0.
+inline void expectTranscript(const console::Program& program, const Transcript& transcript) {
+  std::istringstream input(transcript.input);
+  std::ostringstream output;
+  std::ostringstream errors;
+  EXPECT_EQ(console::converse(program, input, output, errors), 0);
+  EXPECT_EQ(output.str(), std::string(program.banner) + transcript.output);
+  EXPECT_EQ(errors.str(), "");
+}
+
+}  // namespace testing_support
