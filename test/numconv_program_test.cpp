@@ -32,14 +32,17 @@ TEST(NumconvProgram, ConvertsAnswersFromAPipe) {
 }
 
 TEST(NumconvProgram, ConvertsManyCyclesFromAPipe) {
+  // More than any pipe or stream buffer holds, in both directions at once.
   std::string answers;
+  std::string expected = kBanner;
   for (int cycle = 0; cycle < 100000; ++cycle) {
-    answers += "8 -2 " + std::to_string(cycle) + "\n";
+    answers += "8 10 " + std::to_string(cycle) + "\n";
+    expected += kFirstBase + kSecondBase + kNumber + std::to_string(cycle) + "\n";
   }
+  expected += kFirstBase + "\n";
   const auto finished = runPiped(kProgram, answers);
   EXPECT_EQ(finished.exitStatus, 0);
-  EXPECT_TRUE(finished.output.ends_with(kNumber + "1-100001-10-1001-11-11\n" + kFirstBase + "\n"))
-      << finished.output.substr(finished.output.size() - 100);
+  EXPECT_TRUE(finished.output == expected) << "the output differs from the expected transcript";
 }
 
 TEST(NumconvProgram, TalksWithAPersonAtATerminal) {
