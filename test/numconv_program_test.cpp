@@ -34,10 +34,12 @@ TEST(NumconvProgram, ConvertsAnswersFromAPipe) {
 TEST(NumconvProgram, ConvertsManyCyclesFromAPipe) {
   // More than any pipe or stream buffer holds, in both directions at once.
   std::string answers;
+  const std::string asked = kFirstBase + kSecondBase + kNumber;
   std::string expected = kBanner;
   for (int cycle = 0; cycle < 100000; ++cycle) {
-    answers += "8 10 " + std::to_string(cycle) + "\n";
-    expected += kFirstBase + kSecondBase + kNumber + std::to_string(cycle) + "\n";
+    const std::string number = std::to_string(cycle);
+    answers.append("8 10 ").append(number).append("\n");
+    expected.append(asked).append(number).append("\n");
   }
   expected += kFirstBase + "\n";
   const auto finished = runPiped(kProgram, answers);
