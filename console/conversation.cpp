@@ -1,36 +1,59 @@
 #include "console/conversation.hpp"
 
+#include <unistd.h>
+
 #include <iostream>
+#include <istream>
+#include <ostream>
+
+#include "console/descriptor_streams.hpp"
 
 namespace console {
+namespace {
+
+// One line in the manner of Unix tools: "numconv: read error: Bad file descriptor".
+void report(std::ostream& errors, std::string_view programName, std::string_view failure,
+            std::error_code reason) {
+  errors << programName << ": " << failure << " error";
+  if (reason) {
+    errors << ": " << reason.message();
+  }
+  errors << '\n' << std::flush;
+}
+
+}  // namespace
 
 int converse(const Program& program, std::istream& input, std::ostream& output,
              std::ostream& errors) {
   Dialogue dialogue(input, output);
   try {
-    dialogue.write(program.banner);
     try {
+      dialogue.write(program.banner);
       for (;;) {
         program.cycle(dialogue);
       }
     } catch (const InputEnded&) {
       dialogue.write("\n");
       dialogue.flush();
+      return 0;
+    } catch (const InputFailed& failure) {
+      // What was written before the failure still reaches the user, ahead of the report.
+      dialogue.flush();
+      report(errors, program.name, "read", failure.reason);
+      return 1;
     }
-    return 0;
-  } catch (const OutputFailed&) {
-    errors << program.name << ": cannot write the output\n" << std::flush;
+  } catch (const OutputFailed& failure) {
+    report(errors, program.name, "write", failure.reason);
     return 1;
   }
 }
 
 int converseOnStandardStreams(const Program& program) {
-  // Unsynchronised streams keep their own buffers, which is what lets a pipe of answers run
-  // without a system call per prompt.
-  std::ios_base::sync_with_stdio(false);
-  std::cin.tie(nullptr);
-  std::cerr.tie(nullptr);
-  return converse(program, std::cin, std::cout, std::cerr);
+  DescriptorInput inputBuffer(STDIN_FILENO);
+  DescriptorOutput outputBuffer(STDOUT_FILENO);
+  std::istream input(&inputBuffer);
+  std::ostream output(&outputBuffer);
+  return converse(program, input, output, std::cerr);
 }
 
 }  // namespace console

@@ -17,12 +17,15 @@ struct Program {
 // Runs `program` until its input ends and returns the exit status.
 //
 // The end of the input, met where an answer should begin, ends the conversation at once with a
-// line break, so that whatever comes next starts on a fresh line: status 0. Output that cannot be
-// written stops it at once too, with a line on `errors`: status 1.
+// line break, so that whatever comes next starts on a fresh line: status 0. Input that cannot be
+// read stops it too, after what was written so far has been delivered, and so does output that
+// cannot be written: one line on `errors` ("numconv: write error: No space left on device"),
+// status 1.
 int converse(const Program& program, std::istream& input, std::ostream& output,
              std::ostream& errors);
 
-// converse() on the process's standard streams.
+// converse() on the process's standard input and output, read and written with the system's own
+// calls so that each failure carries its reason.
 int converseOnStandardStreams(const Program& program);
 
 }  // namespace console

@@ -5,6 +5,21 @@
 #include <limits>
 
 namespace console {
+namespace {
+
+// Runs `call` on a stream buffer, turning whatever it throws into `Failure`.
+template <typename Failure, typename Call>
+auto failingAs(Call call) {
+  try {
+    return call();
+  } catch (const std::system_error& error) {
+    throw Failure{error.code()};
+  } catch (...) {
+    throw Failure{};
+  }
+}
+
+}  // namespace
 
 void Dialogue::writeDecimal(std::int64_t value) {
   char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
@@ -16,9 +31,13 @@ int Dialogue::receiveMore() {
   if (inputEnded_) {
     return kEnd;
   }
-  if (input_.in_avail() <= 0) {
+  if (failingAs<InputFailed>([this] { return input_.in_avail(); }) <= 0) {
     flush();
   }
+  return failingAs<InputFailed>([this] { return takeWhatIsBuffered(); });
+}
+
+int Dialogue::takeWhatIsBuffered() {
   // Waits only when nothing is there yet. Afterwards the stream holds at least one character in
   // its buffer, and taking what it holds reads nothing more.
   if (input_.sgetc() == kEnd) {
@@ -36,28 +55,33 @@ int Dialogue::receiveMore() {
 void Dialogue::writeBeyondPending(std::string_view text) {
   passPendingOn();
   if (text.size() > pending_.size()) {
-    output_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    passOn(text);
   } else {
     write(text);
   }
 }
 
 void Dialogue::passPendingOn() {
-  output_.write(pending_.data(), static_cast<std::streamsize>(pendingLength_));
+  const std::size_t length = pendingLength_;
   pendingLength_ = 0;
+  passOn({pending_.data(), length});
+}
+
+void Dialogue::passOn(std::string_view text) {
+  const auto length = static_cast<std::streamsize>(text.size());
+  if (failingAs<OutputFailed>([&] { return output_.sputn(text.data(), length); }) != length) {
+    throw OutputFailed{};
+  }
 }
 
 void Dialogue::flush() {
   passPendingOn();
-  if (!output_.flush()) {
+  if (failingAs<OutputFailed>([this] { return output_.pubsync(); }) == -1) {
     throw OutputFailed{};
   }
 }
 
 void Dialogue::skipToAnswer() {
-  if (!output_) {
-    throw OutputFailed{};
-  }
   int character = peek();
   while (isBlank(character)) {
     character = next();

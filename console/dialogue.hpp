@@ -8,13 +8,20 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace console {
 
 // Thrown where an answer should begin but the input has ended.
 struct InputEnded {};
-// Thrown once output that was written could not be delivered.
-struct OutputFailed {};
+// Thrown once the input cannot be read. `reason` is the system's, where it gave one.
+struct InputFailed {
+  std::error_code reason;
+};
+// Thrown once output that was written could not be delivered. `reason` as above.
+struct OutputFailed {
+  std::error_code reason;
+};
 
 // The blanks that formatted input skips before a value: space, tab, line break, vertical tab,
 // form feed and carriage return.
@@ -33,10 +40,13 @@ constexpr bool isDigit(int character) noexcept {
 // prompt they answer, while input that is already there (a pipe, a file, a line typed ahead) costs
 // no flush and no system call per prompt. Once the input has ended it is never read again, as a
 // terminal that reported the end once may block when asked a second time.
+//
+// The streams' buffers are used directly, and whatever they throw when a read or write fails
+// becomes InputFailed or OutputFailed, with the system's reason when they carry one.
 class Dialogue {
  public:
   Dialogue(std::istream& input, std::ostream& output) noexcept
-      : input_(*input.rdbuf()), output_(output) {}
+      : input_(*input.rdbuf()), output_(*output.rdbuf()) {}
   Dialogue(const Dialogue&) = delete;
   Dialogue& operator=(const Dialogue&) = delete;
 
@@ -54,11 +64,12 @@ class Dialogue {
   void flush();
 
   // Skips blanks up to the first character of an answer. Throws InputEnded when the input ends
-  // first, and OutputFailed, before reading anything, when earlier output could not be written.
+  // first.
   void skipToAnswer();
 
   // The character at hand, or kEnd once the input has ended. When it has to wait for input, it
-  // flushes the output first, and throws OutputFailed if that fails.
+  // flushes the output first, and throws OutputFailed if that fails. Throws InputFailed when the
+  // input cannot be read.
   int peek() {
     return unread_ != received_.data() + receivedLength_
                ? std::char_traits<char>::to_int_type(*unread_)
@@ -78,11 +89,13 @@ class Dialogue {
 
  private:
   int receiveMore();
+  int takeWhatIsBuffered();
   void writeBeyondPending(std::string_view text);
   void passPendingOn();
+  void passOn(std::string_view text);
 
   std::streambuf& input_;
-  std::ostream& output_;
+  std::streambuf& output_;
   bool inputEnded_ = false;
   // What the input stream had buffered, taken over in one piece, so that reading an answer
   // character by character costs no stream call per character.

@@ -1,28 +1,34 @@
-// decbin as a user runs it: through a pipe, at a terminal, and with nowhere to write.
+// decbin as a user runs it: through a pipe, at a terminal, with nothing to read and with nowhere
+// to write.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "child_process.hpp"
 
 namespace {
 
+using testing_support::Input;
 using testing_support::onTerminal;
 using testing_support::Output;
+using testing_support::run;
 using testing_support::runPiped;
 using testing_support::TerminalSession;
 
-const std::string kProgram = DECBIN_PATH;
+const std::string kProgram = testing_support::programPath("DECBIN", DECBIN_PATH);
 const std::string kBanner = "WELOME TO THE DECIMAL TO BINARY CONVERTER!!!\n";
 const std::string kPrompt = "Enter number:  ";
 const std::string kHeading = "\nBinary number:  \n";
 
 TEST(DecbinProgram, ConvertsNumbersFromAPipe) {
-  const auto finished = runPiped(kProgram, "5 4\n1e20\n-5.5\n");
+  // A byte 0xff first in what a read brings is a character like any other, not the end.
+  const auto finished = runPiped(kProgram, "\xff 5 4\n1e20\n-5.5\n");
   EXPECT_EQ(finished.exitStatus, 0);
   EXPECT_EQ(finished.output,
-            kBanner + kPrompt + kHeading + "101\n\n\n\n" + kPrompt + kHeading + "100\n\n\n\n" +
-                kPrompt + kHeading +
+            kBanner + kPrompt + kHeading + "\n\n\n\n" + kPrompt + kHeading + "101\n\n\n\n" +
+                kPrompt + kHeading + "100\n\n\n\n" + kPrompt + kHeading +
                 "1010110101111000111010111100010110101100011000100000000000000000000\n\n\n\n" +
                 kPrompt + kHeading + "-101\n\n\n\n" + kPrompt + "\n");
   EXPECT_EQ(finished.errors, "");
@@ -45,10 +51,51 @@ TEST(DecbinProgram, TalksWithAPersonAtATerminal) {
 }
 
 TEST(DecbinProgram, StopsAtOnceWhenItsOutputCannotBeWritten) {
-  for (const Output output : {Output::devFull, Output::closed}) {
-    const auto finished = runPiped(kProgram, "5\n", output, /*repeatInput=*/true);
+  struct Case {
+    Output output;
+    const char* message;
+  };
+  for (const auto& [output, message] :
+       {Case{Output::devFull, "decbin: write error: No space left on device\n"},
+        Case{Output::closed, "decbin: write error: Bad file descriptor\n"}}) {
+    const auto finished = run({kProgram}, "5\n", testing_support::endlessInputWritingTo(output));
     EXPECT_EQ(finished.exitStatus, 1);
-    EXPECT_EQ(finished.errors, "decbin: cannot write the output\n");
+    EXPECT_EQ(finished.errors, message);
+  }
+}
+
+TEST(DecbinProgram, ReadsNothingMoreOnceItsOutputCannotBeWritten) {
+  const std::string answers = testing::TempDir() + "decbin-answers";
+  {
+    std::ofstream file(answers);
+    for (int answer = 0; answer < 200000; ++answer) {
+      file << answer << ".5\n";
+    }
+  }
+  testing_support::Streams streams;
+  streams.input = Input::file;
+  streams.inputFile = answers;
+  streams.output = Output::devFull;
+  const auto finished = run({kProgram}, "", streams);
+  std::remove(answers.c_str());
+  EXPECT_EQ(finished.exitStatus, 1);
+  EXPECT_EQ(finished.errors, "decbin: write error: No space left on device\n");
+  // The banner and first prompt are written out before the first read, and fail.
+  EXPECT_EQ(finished.inputOffset, 0);
+}
+
+TEST(DecbinProgram, ReportsInputThatCannotBeRead) {
+  struct Case {
+    Input input;
+    const char* message;
+  };
+  for (const auto& [input, message] :
+       {Case{Input::closed, "decbin: read error: Bad file descriptor\n"},
+        Case{Input::directory, "decbin: read error: Is a directory\n"}}) {
+    const auto finished = run({kProgram}, "", testing_support::inputFrom(input));
+    EXPECT_EQ(finished.exitStatus, 1);
+    EXPECT_EQ(finished.output, kBanner + kPrompt);
+    EXPECT_EQ(finished.errors, message);
   }
 }
 

@@ -121,6 +121,7 @@ TEST(DecimalReader, TakesWhatStandardExtractionTakesOnOddInput) {
       "-0e99999999999999999999",
       "0." + std::string(500, '0') + "1e500",
       "1" + std::string(400, '0') + "e-400",
+      "1" + std::string(1100, '0') + "e-1100",
       std::string(2000, '9'),
       "." + std::string(2000, '9') + "e2000",
       std::string(3000, '0') + "7",

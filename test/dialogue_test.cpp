@@ -1,11 +1,16 @@
 // How the conversation meets its streams: when output is flushed, how often the input is asked
-// for more once it has ended, and how a failing output stops it. Driven through numconv's dialogue.
+// for more once it has ended, and how failing input or output stops it. Driven through numconv's
+// dialogue.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstddef>
+#include <ios>
 #include <sstream>
+#include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "console/conversation.hpp"
@@ -196,7 +201,7 @@ TEST(OutputFailure, StopsTheProgramBeforeItReadsOn) {
   std::ostringstream errors;
   EXPECT_EQ(console::converse(numconv::kProgram, input, output, errors), 1);
   EXPECT_EQ(answers.taken(), 0U);
-  EXPECT_EQ(errors.str(), "numconv: cannot write the output\n");
+  EXPECT_EQ(errors.str(), "numconv: write error\n");
 }
 
 TEST(OutputFailure, OfTheClosingLineBreakIsReported) {
@@ -205,7 +210,76 @@ TEST(OutputFailure, OfTheClosingLineBreakIsReported) {
   std::ostream output(&full);
   std::ostringstream errors;
   EXPECT_EQ(console::converse(numconv::kProgram, input, output, errors), 1);
-  EXPECT_EQ(errors.str(), "numconv: cannot write the output\n");
+  EXPECT_EQ(errors.str(), "numconv: write error\n");
+}
+
+// Output that takes some text, then fails the way the system reports a full disk.
+class FillingDevice : public std::stringbuf {
+ protected:
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    if (str().size() + static_cast<std::size_t>(count) > 100) {
+      throw std::system_error(ENOSPC, std::generic_category());
+    }
+    return std::stringbuf::xsputn(text, count);
+  }
+};
+
+TEST(OutputFailure, IsReportedWithTheSystemsReason) {
+  EndlessAnswers answers;
+  std::istream input(&answers);
+  FillingDevice filling;
+  std::ostream output(&filling);
+  std::ostringstream errors;
+  EXPECT_EQ(console::converse(numconv::kProgram, input, output, errors), 1);
+  EXPECT_EQ(errors.str(), "numconv: write error: No space left on device\n");
+}
+
+// Input that hands out `text`, then fails to read any more with `failure`.
+template <typename Failure>
+class FailingInput : public std::streambuf {
+ public:
+  FailingInput(std::string text, Failure failure)
+      : text_(std::move(text)), failure_(std::move(failure)) {}
+
+ protected:
+  int_type underflow() override {
+    if (handedOut_) {
+      throw failure_;
+    }
+    handedOut_ = true;
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+    return traits_type::to_int_type(text_.front());
+  }
+
+ private:
+  std::string text_;
+  Failure failure_;
+  bool handedOut_ = false;
+};
+
+template <typename Failure>
+void expectReadFailure(Failure failure, const std::string& message) {
+  FailingInput input("10 2 10\n16", std::move(failure));
+  std::istream inputStream(&input);
+  std::ostringstream output;
+  std::ostringstream errors;
+  EXPECT_EQ(console::converse(numconv::kProgram, inputStream, output, errors), 1);
+  // Everything written before the failure is delivered, up to the prompt that waited.
+  EXPECT_EQ(output.str(), kBanner + kFirstBase + kSecondBase + kNumber + "1010\n" + kFirstBase);
+  EXPECT_EQ(errors.str(), message);
+}
+
+TEST(InputFailure, StopsTheProgramWithTheSystemsReason) {
+  expectReadFailure(std::system_error(EIO, std::generic_category()),
+                    "numconv: read error: Input/output error\n");
+  expectReadFailure(
+      std::ios_base::failure("read", std::error_code(EISDIR, std::generic_category())),
+      "numconv: read error: Is a directory\n");
+}
+
+TEST(InputFailure, WithoutAReasonEndsTheLineAfterError) {
+  expectReadFailure(std::runtime_error("lost"), "numconv: read error\n");
+  expectReadFailure(42, "numconv: read error\n");
 }
 
 }  // namespace

@@ -61,6 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
                    kFirstBase + kSecondBase + bothBasesWarning("12,16") + kNumber + "1515\n" +
                        kEndAtNextCycle},
         Transcript{"DecimalToDecimal", "10\n10\n123\n", kAsked + "123\n" + kEndAtNextCycle},
+        Transcript{"ElevenIsTheFirstBaseAboveTen", "11 10 5\n10 11 5\n11 11 5\n",
+                   kFirstBase + kSecondBase + firstBaseWarning("11") + kNumber + "5\n" +
+                       kFirstBase + kSecondBase + secondBaseWarning("11") + kNumber + "5\n" +
+                       kFirstBase + kSecondBase + bothBasesWarning("11,11") + kNumber + "5\n" +
+                       kEndAtNextCycle},
         Transcript{"NegativeFirstBaseNeverWarns", "-20\n10\n7\n", kAsked + "7\n" + kEndAtNextCycle},
         Transcript{"NegativeNumberHasNegativeDigits", "10\n2\n-5\n",
                    kAsked + "-10-1\n" + kEndAtNextCycle},
@@ -74,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                    kAsked + std::string(31, '1') + "\n" + kEndAtNextCycle},
         Transcript{"SmallestNumber", "10 2 -2147483648\n",
                    kAsked + "-1" + std::string(31, '0') + "\n" + kEndAtNextCycle},
+        Transcript{"LongestDigitText", "10 3 -2147483647\n",
+                   kAsked + "-1-2-1-1-2-1-2-2-2-1-2-1-10-20-2-10-1\n" + kEndAtNextCycle},
         Transcript{"AboveTwoToTheThirty", "10 2 1073741824\n",
                    kAsked + "1" + std::string(30, '0') + "\n" + kEndAtNextCycle},
         Transcript{"UnusableSecondBasesAreAskedAgain", "10\n0\n1\n-1\n3\n5\n",
@@ -92,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                    kFirstBase + kSecondBase + unusableBaseWarning("0") + kSecondBase + "\n"},
         Transcript{"EndAtTheNumber", "16 16 \n\n",
                    kFirstBase + kSecondBase + bothBasesWarning("16,16") + kNumber + "\n"},
+        Transcript{"CarriageReturnsAndOtherBlanksSeparateAnswers", "10\r\n2\r\n10\r\n10\v2\f7\r",
+                   kAsked + "1010\n" + kAsked + "111\n" + kEndAtNextCycle},
+        Transcript{"BytesAboveSevenBitsAreOrdinaryCharacters", "\xff 2 5\n10 \xff\x80 6\n",
+                   kAsked + "101\n" + kAsked + "110\n" + kEndAtNextCycle},
         Transcript{"LastAnswerWithoutLineBreak", "10 2 6", kAsked + "110\n" + kEndAtNextCycle},
         Transcript{"WordThatIsNoNumberIsSkippedWhole", "ten 2 10\n",
                    kAsked + "1010\n" + kEndAtNextCycle},
@@ -103,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
         Transcript{"NumbersOutOfRangeKeepTheDefaults",
                    "2147483648 -2147483649 99999999999999999999\n",
                    kAsked + "0\n" + kEndAtNextCycle},
+        Transcript{"OutOfRangeBasesKeepTheirDefaults",
+                   "2147483648 -2147483649 6\n-2147483649 2147483648 6\n",
+                   kAsked + "110\n" + kAsked + "110\n" + kEndAtNextCycle},
         Transcript{"OutOfRangeWordIsSkippedWhole", "10 16 4294967296x 255\n",
                    kFirstBase + kSecondBase + secondBaseWarning("16") + kNumber + "0\n" +
                        kFirstBase + kSecondBase + "\n"},

@@ -1,18 +1,24 @@
-// numconv as a user runs it: through a pipe, at a terminal, and with nowhere to write.
+// numconv as a user runs it: through a pipe, at a terminal, with nothing to read and with nowhere
+// to write.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "child_process.hpp"
 
 namespace {
 
+using testing_support::Input;
 using testing_support::onTerminal;
 using testing_support::Output;
+using testing_support::run;
 using testing_support::runPiped;
 using testing_support::TerminalSession;
 
-const std::string kProgram = NUMCONV_PATH;
+const std::string kProgram = testing_support::programPath("NUMCONV", NUMCONV_PATH);
 const std::string kBanner = "WELOME TO THE NUMBER SYSTEM CONVERTER!!!\n";
 const std::string kFirstBase = "Enter first num base:  ";
 const std::string kSecondBase = "Enter second num base:  ";
@@ -47,6 +53,29 @@ TEST(NumconvProgram, ConvertsManyCyclesFromAPipe) {
   EXPECT_TRUE(finished.output == expected) << "the output differs from the expected transcript";
 }
 
+TEST(NumconvProgram, CostsNoWritePerPromptOnPipedAnswers) {
+  if (std::system("strace -V >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "strace is not installed";
+  }
+  constexpr int kCycles = 100000;
+  std::string answers;
+  for (int cycle = 0; cycle < kCycles; ++cycle) {
+    answers.append("8 10 ").append(std::to_string(cycle)).append("\n");
+  }
+  const std::string trace = testing::TempDir() + "numconv-writes";
+  const auto finished = run({"strace", "-e", "trace=write", "-o", trace, kProgram}, answers);
+  EXPECT_EQ(finished.exitStatus, 0);
+  std::ifstream traced(trace);
+  int writes = 0;
+  for (std::string call; std::getline(traced, call);) {
+    writes += call.starts_with("write(1,") ? 1 : 0;
+  }
+  std::remove(trace.c_str());
+  // Output goes out in large pieces: one write for some hundreds of cycles.
+  EXPECT_GT(writes, 0);
+  EXPECT_LT(writes, kCycles / 100);
+}
+
 TEST(NumconvProgram, TalksWithAPersonAtATerminal) {
   TerminalSession terminal(kProgram);
   ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal(kBanner + kFirstBase)));
@@ -64,10 +93,32 @@ TEST(NumconvProgram, TalksWithAPersonAtATerminal) {
 }
 
 TEST(NumconvProgram, ReportsOutputThatCannotBeWritten) {
-  for (const Output output : {Output::devFull, Output::closed}) {
-    const auto finished = runPiped(kProgram, "10 2 10\n", output, /*repeatInput=*/true);
+  struct Case {
+    Output output;
+    const char* message;
+  };
+  for (const auto& [output, message] :
+       {Case{Output::devFull, "numconv: write error: No space left on device\n"},
+        Case{Output::closed, "numconv: write error: Bad file descriptor\n"}}) {
+    const auto finished =
+        run({kProgram}, "10 2 10\n", testing_support::endlessInputWritingTo(output));
     EXPECT_EQ(finished.exitStatus, 1);
-    EXPECT_EQ(finished.errors, "numconv: cannot write the output\n");
+    EXPECT_EQ(finished.errors, message);
+  }
+}
+
+TEST(NumconvProgram, ReportsInputThatCannotBeRead) {
+  struct Case {
+    Input input;
+    const char* message;
+  };
+  for (const auto& [input, message] :
+       {Case{Input::closed, "numconv: read error: Bad file descriptor\n"},
+        Case{Input::directory, "numconv: read error: Is a directory\n"}}) {
+    const auto finished = run({kProgram}, "", testing_support::inputFrom(input));
+    EXPECT_EQ(finished.exitStatus, 1);
+    EXPECT_EQ(finished.output, kBanner + kFirstBase);
+    EXPECT_EQ(finished.errors, message);
   }
 }
 

@@ -30,16 +30,50 @@ int exitStatusOf(pid_t child) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-[[noreturn]] void execute(const std::string& program) {
-  execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+[[noreturn]] void execute(const Command& command) {
+  std::vector<char*> arguments;
+  for (const std::string& argument : command) {
+    arguments.push_back(const_cast<char*>(argument.c_str()));
+  }
+  arguments.push_back(nullptr);
+  execvp(arguments.front(), arguments.data());
   _exit(127);
+}
+
+// What the child's standard input is to be: a descriptor the parent opened, or none.
+int openInput(const Streams& streams) {
+  switch (streams.input) {
+    case Input::file:
+      return open(streams.inputFile.c_str(), O_RDONLY);
+    case Input::directory:
+      return open("/", O_RDONLY | O_DIRECTORY);
+    case Input::piped:
+    case Input::closed:
+      break;
+  }
+  return -1;
+}
+
+// Descriptors 0 to 2 held open, so that no pipe made here takes one of their numbers, which the
+// child gives its standard streams.
+void holdStandardDescriptors() {
+  for (int descriptor = 0; descriptor <= STDERR_FILENO; ++descriptor) {
+    if (fcntl(descriptor, F_GETFD) < 0) {
+      open("/dev/null", O_RDWR);
+    }
+  }
 }
 
 }  // namespace
 
-Finished runPiped(const std::string& program, std::string_view input, Output output,
-                  bool repeatInput) {
+Finished run(const Command& command, std::string_view input, const Streams& streams) {
   std::signal(SIGPIPE, SIG_IGN);
+  holdStandardDescriptors();
+  bool repeatInput = streams.repeatInput;
+  const int inputDescriptor = openInput(streams);
+  if (streams.input != Input::piped && streams.input != Input::closed && inputDescriptor < 0) {
+    fail("open the input");
+  }
   int toChild[2];
   int fromChild[2];
   int errorsFromChild[2];
@@ -51,9 +85,21 @@ Finished runPiped(const std::string& program, std::string_view input, Output out
     fail("fork");
   }
   if (child == 0) {
-    dup2(toChild[0], STDIN_FILENO);
+    switch (streams.input) {
+      case Input::piped:
+        dup2(toChild[0], STDIN_FILENO);
+        break;
+      case Input::file:
+      case Input::directory:
+        dup2(inputDescriptor, STDIN_FILENO);
+        close(inputDescriptor);
+        break;
+      case Input::closed:
+        close(STDIN_FILENO);
+        break;
+    }
     dup2(errorsFromChild[1], STDERR_FILENO);
-    switch (output) {
+    switch (streams.output) {
       case Output::captured:
         dup2(fromChild[1], STDOUT_FILENO);
         break;
@@ -71,15 +117,19 @@ Finished runPiped(const std::string& program, std::string_view input, Output out
                           errorsFromChild[1]}) {
       close(end);
     }
-    execute(program);
+    execute(command);
   }
   close(toChild[0]);
+  if (streams.input == Input::piped) {
+    fcntl(toChild[1], F_SETFL, O_NONBLOCK);
+  } else {
+    close(toChild[1]);
+  }
   close(fromChild[1]);
   close(errorsFromChild[1]);
-  fcntl(toChild[1], F_SETFL, O_NONBLOCK);
 
   Finished finished;
-  int inputEnd = toChild[1];
+  const int inputEnd = streams.input == Input::piped ? toChild[1] : -1;
   std::size_t written = 0;
   pollfd watched[3] = {
       {fromChild[0], POLLIN, 0}, {errorsFromChild[0], POLLIN, 0}, {inputEnd, POLLOUT, 0}};
@@ -126,7 +176,17 @@ Finished runPiped(const std::string& program, std::string_view input, Output out
     close(watched[2].fd);
   }
   finished.exitStatus = exitStatusOf(child);
+  if (inputDescriptor >= 0) {
+    // The child shared the parent's position in the file.
+    finished.inputOffset = lseek(inputDescriptor, 0, SEEK_CUR);
+    close(inputDescriptor);
+  }
   return finished;
+}
+
+std::string programPath(const char* variable, const char* builtPath) {
+  const char* path = std::getenv(variable);
+  return path != nullptr && *path != '\0' ? path : builtPath;
 }
 
 std::string onTerminal(std::string_view text) {
@@ -146,7 +206,7 @@ TerminalSession::TerminalSession(const std::string& program) {
     fail("forkpty");
   }
   if (child_ == 0) {
-    execute(program);
+    execute({program});
   }
 }
 

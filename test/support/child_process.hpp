@@ -5,21 +5,55 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testing_support {
+
+// A program and its arguments.
+using Command = std::vector<std::string>;
 
 struct Finished {
   int exitStatus = -1;  // the status passed to exit(), or -1 when the program did not exit
   std::string output;
   std::string errors;
+  long inputOffset = -1;  // with Input::file: how far the program had read into the file
 };
 
+enum class Input { piped, file, closed, directory };
 enum class Output { captured, devFull, closed };
 
-// Runs `program` with `input` written to its standard input through a pipe (again and again,
-// for as long as the program reads, when `repeatInput`), and collects what it writes.
-Finished runPiped(const std::string& program, std::string_view input,
-                  Output output = Output::captured, bool repeatInput = false);
+struct Streams {
+  Input input = Input::piped;
+  std::string inputFile;     // with Input::file
+  bool repeatInput = false;  // with Input::piped: write the input again and again, while read
+  Output output = Output::captured;
+};
+
+// Endless answers written to the program, which writes to `output`.
+inline Streams endlessInputWritingTo(Output output) {
+  Streams streams;
+  streams.repeatInput = true;
+  streams.output = output;
+  return streams;
+}
+
+inline Streams inputFrom(Input input) {
+  Streams streams;
+  streams.input = input;
+  return streams;
+}
+
+// Runs `command` with `input` written to its standard input through a pipe, or with standard
+// input and output set up as `streams` says, and collects what it writes.
+Finished run(const Command& command, std::string_view input, const Streams& streams = {});
+
+inline Finished runPiped(const std::string& program, std::string_view input) {
+  return run({program}, input);
+}
+
+// The program at the path in the environment variable `variable`, when it is set, else
+// `builtPath`: the same tests can then run against another build of the programs.
+std::string programPath(const char* variable, const char* builtPath);
 
 // `text` as a terminal shows it: each line break as a carriage return and a line feed.
 std::string onTerminal(std::string_view text);

@@ -1,0 +1,47 @@
+#include "console/descriptor_streams.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace console {
+
+DescriptorInput::int_type DescriptorInput::underflow() {
+  ssize_t got = 0;
+  do {
+    got = ::read(descriptor_, buffer_.data(), buffer_.size());
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) {
+    throw std::system_error(errno, std::generic_category(), "read");
+  }
+  if (got == 0) {
+    return traits_type::eof();
+  }
+  setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
+  return traits_type::to_int_type(buffer_.front());
+}
+
+std::streamsize DescriptorOutput::xsputn(const char_type* text, std::streamsize count) {
+  std::streamsize written = 0;
+  while (written < count) {
+    const ssize_t put =
+        ::write(descriptor_, text + written, static_cast<std::size_t>(count - written));
+    if (put < 0 && errno != EINTR) {
+      throw std::system_error(errno, std::generic_category(), "write");
+    }
+    written += put < 0 ? 0 : put;
+  }
+  return written;
+}
+
+DescriptorOutput::int_type DescriptorOutput::overflow(int_type character) {
+  if (traits_type::eq_int_type(character, traits_type::eof())) {
+    return traits_type::not_eof(character);
+  }
+  const char_type text = traits_type::to_char_type(character);
+  xsputn(&text, 1);
+  return character;
+}
+
+}  // namespace console
