@@ -3,13 +3,39 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace decbin {
 namespace {
+
+// The double nearest to the digits and exponent in [begin, end) ("123e-4": digits, 'e', an
+// exponent within ±100000; no sign, no point), which a '\0' follows. Nothing when the value lies
+// above the largest double; nothing or 0 when it lies below the smallest.
+#if defined(__cpp_lib_to_chars) && !defined(DECBIN_WITHOUT_FLOATING_FROM_CHARS)
+std::optional<double> nearestDouble(const char* begin, const char* end) {
+  double value = 0;
+  if (std::from_chars(begin, end, value).ec == std::errc::result_out_of_range) {
+    return std::nullopt;
+  }
+  return value;
+}
+#else
+// The standard library has no floating-point from_chars. strtod rounds as exactly, and with no
+// decimal point in the text no locale can change what it means.
+std::optional<double> nearestDouble(const char* begin, const char* /*end*/) {
+  const double value = std::strtod(begin, nullptr);
+  if (std::isinf(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+#endif
 
 // The significant digits of a number and the power of ten they are scaled by, kept in bounded
 // space however long the number is typed.
@@ -48,26 +74,27 @@ class Significand {
     digits_[length++] = 'e';
     // Far out of range either way; kept small enough for any conversion to read.
     scale = std::clamp<std::int64_t>(scale, -100000, 100000);
-    const char* end =
-        std::to_chars(digits_.data() + length, digits_.data() + digits_.size(), scale).ptr;
+    char* end =
+        std::to_chars(digits_.data() + length, digits_.data() + digits_.size() - 1, scale).ptr;
 
-    double magnitude = 0;
-    const auto [stop, error] = std::from_chars(digits_.data(), end, magnitude);
-    if (error == std::errc::result_out_of_range) {
+    *end = '\0';
+    const std::optional<double> magnitude = nearestDouble(digits_.data(), end);
+    if (!magnitude) {
       // Out of range above the largest double or below the smallest one.
       const bool tooLarge = scale + static_cast<std::int64_t>(count_) > 0;
       if (tooLarge) {
         return {negative ? -kLargest : kLargest, true};
       }
-      magnitude = 0;
+      return {negative ? -0.0 : 0.0, false};
     }
-    return {negative ? -magnitude : magnitude, false};
+    return {negative ? -*magnitude : *magnitude, false};
   }
 
  private:
   static constexpr std::size_t kKept = 800;
 
-  std::array<char, kKept + 1 + 1 + 8> digits_;  // the kept digits, a folded '1', "e-100000"
+  // The kept digits, a folded '1', "e-100000" and a closing '\0'.
+  std::array<char, kKept + 1 + 1 + 8 + 1> digits_;
   std::size_t count_ = 0;
   std::int64_t scale_ = 0;
   bool droppedNonZero_ = false;

@@ -63,8 +63,11 @@ TEST(NumconvProgram, CostsNoWritePerPromptOnPipedAnswers) {
     answers.append("8 10 ").append(std::to_string(cycle)).append("\n");
   }
   const std::string trace = testing::TempDir() + "numconv-writes";
-  const auto finished = run({"strace", "-e", "trace=write", "-o", trace, kProgram}, answers);
-  EXPECT_EQ(finished.exitStatus, 0);
+  // The leak checker of a sanitizer build cannot work under a tracer.
+  const auto finished = run(
+      {"strace", "-E", "ASAN_OPTIONS=detect_leaks=0", "-e", "trace=write", "-o", trace, kProgram},
+      answers);
+  EXPECT_EQ(finished.exitStatus, 0) << finished.errors;
   std::ifstream traced(trace);
   int writes = 0;
   for (std::string call; std::getline(traced, call);) {

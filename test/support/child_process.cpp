@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -31,11 +32,9 @@ int exitStatusOf(pid_t child) {
 }
 
 [[noreturn]] void execute(const Command& command) {
-  std::vector<char*> arguments;
-  for (const std::string& argument : command) {
-    arguments.push_back(const_cast<char*>(argument.c_str()));
-  }
-  arguments.push_back(nullptr);
+  std::vector<char*> arguments(command.size() + 1, nullptr);
+  std::transform(command.begin(), command.end(), arguments.begin(),
+                 [](const std::string& argument) { return const_cast<char*>(argument.c_str()); });
   execvp(arguments.front(), arguments.data());
   _exit(127);
 }
