@@ -9,19 +9,14 @@
 #include "console/descriptor_streams.hpp"
 
 namespace console {
-namespace {
-
-// One line in the manner of Unix tools: "numconv: read error: Bad file descriptor".
-void report(std::ostream& errors, std::string_view programName, std::string_view failure,
-            std::error_code reason) {
+void reportFailure(std::ostream& errors, std::string_view programName, std::string_view failure,
+                   std::error_code reason) {
   errors << programName << ": " << failure << " error";
   if (reason) {
     errors << ": " << reason.message();
   }
   errors << '\n' << std::flush;
 }
-
-}  // namespace
 
 int converse(const Program& program, std::istream& input, std::ostream& output,
              std::ostream& errors) {
@@ -39,11 +34,11 @@ int converse(const Program& program, std::istream& input, std::ostream& output,
     } catch (const InputFailed& failure) {
       // What was written before the failure still reaches the user, ahead of the report.
       dialogue.flush();
-      report(errors, program.name, "read", failure.reason);
+      reportFailure(errors, program.name, "read", failure.reason);
       return 1;
     }
   } catch (const OutputFailed& failure) {
-    report(errors, program.name, "write", failure.reason);
+    reportFailure(errors, program.name, "write", failure.reason);
     return 1;
   }
 }

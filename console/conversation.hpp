@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <string_view>
+#include <system_error>
 
 #include "console/dialogue.hpp"
 
@@ -12,6 +13,7 @@ struct Program {
   std::string_view name;
   std::string_view banner;
   void (*cycle)(Dialogue&);
+  std::string_view summary;  // what the program does, for its usage text: lines of at most 80
 };
 
 // Runs `program` until its input ends and returns the exit status.
@@ -23,6 +25,11 @@ struct Program {
 // status 1.
 int converse(const Program& program, std::istream& input, std::ostream& output,
              std::ostream& errors);
+
+// One line in the manner of Unix tools: "numconv: read error: Bad file descriptor", or without
+// the reason when there is none.
+void reportFailure(std::ostream& errors, std::string_view programName, std::string_view failure,
+                   std::error_code reason);
 
 // converse() on the process's standard input and output, read and written with the system's own
 // calls so that each failure carries its reason.

@@ -9,6 +9,8 @@ namespace decbin {
 void converseOneCycle(console::Dialogue& dialogue);
 
 inline constexpr console::Program kProgram{
-    "decbin", "WELOME TO THE DECIMAL TO BINARY CONVERTER!!!\n", &converseOneCycle};
+    "decbin", "WELOME TO THE DECIMAL TO BINARY CONVERTER!!!\n", &converseOneCycle,
+    "Ask for a decimal number, again and again, and write the binary digits of its\n"
+    "whole part, exact for every number a double holds.\n"};
 
 }  // namespace decbin

@@ -1,6 +1,6 @@
-#include "console/conversation.hpp"
+#include "console/command_line.hpp"
 #include "decbin/decbin.hpp"
 
-int main() {
-  return console::converseOnStandardStreams(decbin::kProgram);
+int main(int argc, char** argv) {
+  return console::runProgram(decbin::kProgram, argc, argv);
 }

@@ -1,6 +1,6 @@
-#include "console/conversation.hpp"
+#include "console/command_line.hpp"
 #include "numconv/numconv.hpp"
 
-int main() {
-  return console::converseOnStandardStreams(numconv::kProgram);
+int main(int argc, char** argv) {
+  return console::runProgram(numconv::kProgram, argc, argv);
 }

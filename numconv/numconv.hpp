@@ -16,7 +16,9 @@ std::optional<std::int32_t> readInt32(console::Dialogue& dialogue);
 // One cycle: two bases and a number asked for, warnings given, the number's digits written.
 void converseOneCycle(console::Dialogue& dialogue);
 
-inline constexpr console::Program kProgram{"numconv", "WELOME TO THE NUMBER SYSTEM CONVERTER!!!\n",
-                                           &converseOneCycle};
+inline constexpr console::Program kProgram{
+    "numconv", "WELOME TO THE NUMBER SYSTEM CONVERTER!!!\n", &converseOneCycle,
+    "Ask for two bases and a number, again and again, and write the number's digits\n"
+    "in the second base, each digit as a decimal number; warn about bases above ten.\n"};
 
 }  // namespace numconv

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,8 +15,9 @@ struct Case {
   std::string digits;
 };
 
+// Enough digits to tell every double apart, so that each case has a name of its own.
 void PrintTo(const Case& testCase, std::ostream* stream) {
-  *stream << testCase.value;
+  *stream << std::setprecision(std::numeric_limits<double>::max_digits10) << testCase.value;
 }
 
 class WholePartBinaryDigits : public testing::TestWithParam<Case> {};

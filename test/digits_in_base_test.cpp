@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,6 +14,10 @@ struct Case {
   std::int32_t base;
   std::string digits;
 };
+
+void PrintTo(const Case& testCase, std::ostream* stream) {
+  *stream << testCase.number << " in base " << testCase.base;
+}
 
 class DigitsInBase : public testing::TestWithParam<Case> {};
 

@@ -1,0 +1,113 @@
+#include "console/command_line.hpp"
+
+#include <unistd.h>
+
+#include <iostream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "console/descriptor_streams.hpp"
+
+namespace console {
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+
+void writeHelp(const Program& program, std::ostream& output) {
+  output << "Usage: " << program.name << " [OPTION]\n"
+         << program.summary << "\n"
+         << "Answers are read from standard input; several may share a line, and the\n"
+            "program ends when its input ends.\n"
+            "\n"
+            "  -h, --help     display this help and exit\n"
+            "      --version  output version information and exit\n"
+            "\n"
+            "Exit status:\n"
+            " 0  if the input ended,\n"
+            " 1  if the input could not be read or the output could not be written,\n"
+            " 2  if the command line was wrong.\n"
+            "\n"
+            "Full documentation: man "
+         << program.name << "\n";
+}
+
+void writeVersion(const Program& program, std::ostream& output) {
+  output << program.name << " (" << NUMCONV_TOOLS_NAME << ") " << NUMCONV_TOOLS_VERSION << "\n"
+         << "Copyright (c) 2026 The numconv-tools developers\n"
+            "License MIT: <https://opensource.org/licenses/MIT>\n"
+            "This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+// Delivers a text the user asked for, whole; a text that cannot be delivered fails like any other
+// output.
+template <typename Writer>
+int answer(const Program& program, Writer writer, std::ostream& output, std::ostream& errors) {
+  std::ostringstream text;
+  writer(program, text);
+  const std::string whole = text.str();
+  const auto length = static_cast<std::streamsize>(whole.size());
+  try {
+    if (output.rdbuf()->sputn(whole.data(), length) == length && output.rdbuf()->pubsync() == 0) {
+      return kSuccess;
+    }
+    reportFailure(errors, program.name, "write", {});
+  } catch (const std::system_error& error) {
+    reportFailure(errors, program.name, "write", error.code());
+  }
+  return kFailure;
+}
+
+int refuse(const Program& program, std::string_view complaint, std::string_view argument,
+           std::ostream& errors) {
+  errors << program.name << ": " << complaint << " '" << argument << "'\n"
+         << "Try '" << program.name << " --help' for more information.\n"
+         << std::flush;
+  return kUsageError;
+}
+
+}  // namespace
+
+std::optional<int> answerCommandLine(const Program& program, std::span<const char* const> arguments,
+                                     std::ostream& output, std::ostream& errors) {
+  // Options count in order, wherever they stand; an operand is refused only when no option
+  // decided first, and everything after "--" is an operand.
+  const char* firstOperand = nullptr;
+  bool optionsEnded = false;
+  for (const std::string_view argument : arguments) {
+    const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
+    if (!isOption) {
+      firstOperand = firstOperand != nullptr ? firstOperand : argument.data();
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "--help" || argument == "-h") {
+      return answer(program, writeHelp, output, errors);
+    } else if (argument == "--version") {
+      return answer(program, writeVersion, output, errors);
+    } else {
+      return refuse(program, "unrecognized option", argument, errors);
+    }
+  }
+  if (firstOperand != nullptr) {
+    return refuse(program, "extra operand", firstOperand, errors);
+  }
+  return std::nullopt;
+}
+
+int runProgram(const Program& program, int argc, const char* const* argv) {
+  const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
+  DescriptorOutput standardOutput(STDOUT_FILENO);
+  std::ostream output(&standardOutput);
+  if (const auto status = answerCommandLine(program, arguments.subspan(arguments.empty() ? 0 : 1),
+                                            output, std::cerr)) {
+    return *status;
+  }
+  return converseOnStandardStreams(program);
+}
+
+}  // namespace console

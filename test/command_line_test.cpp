@@ -1,0 +1,158 @@
+// The command line of both built programs: what each argument list writes, where, and the status.
+// Standard input is a file of answers, and must be left unread.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "child_process.hpp"
+
+namespace {
+
+using testing_support::Command;
+using testing_support::Input;
+
+const std::string kNumconv = testing_support::programPath("NUMCONV", NUMCONV_PATH);
+const std::string kDecbin = testing_support::programPath("DECBIN", DECBIN_PATH);
+
+std::string helpText(const std::string& name, const std::string& summary) {
+  return "Usage: " + name + " [OPTION]\n" + summary +
+         "\n"
+         "Answers are read from standard input; several may share a line, and the\n"
+         "program ends when its input ends.\n"
+         "\n"
+         "  -h, --help     display this help and exit\n"
+         "      --version  output version information and exit\n"
+         "\n"
+         "Exit status:\n"
+         " 0  if the input ended,\n"
+         " 1  if the input could not be read or the output could not be written,\n"
+         " 2  if the command line was wrong.\n"
+         "\n"
+         "Full documentation: man " +
+         name + "\n";
+}
+
+const std::string kNumconvHelp =
+    helpText("numconv",
+             "Ask for two bases and a number, again and again, and write the number's digits\n"
+             "in the second base, each digit as a decimal number; warn about bases above ten.\n");
+const std::string kDecbinHelp =
+    helpText("decbin",
+             "Ask for a decimal number, again and again, and write the binary digits of its\n"
+             "whole part, exact for every number a double holds.\n");
+
+std::string versionText(const std::string& name) {
+  return name +
+         " (numconv-tools) 1.0.0\n"
+         "Copyright (c) 2026 The numconv-tools developers\n"
+         "License MIT: <https://opensource.org/licenses/MIT>\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+std::string refusal(const std::string& name, const std::string& complaint) {
+  return name + ": " + complaint + "\nTry '" + name + " --help' for more information.\n";
+}
+
+struct Case {
+  std::string name;
+  Command command;
+  int exitStatus;
+  std::string output;
+  std::string errors;
+};
+
+void PrintTo(const Case& testCase, std::ostream* stream) {
+  *stream << testing::PrintToString(testCase.command);
+}
+
+class CommandLine : public testing::TestWithParam<Case> {};
+
+TEST_P(CommandLine, IsAnsweredWithoutReadingTheInput) {
+  const Case& expected = GetParam();
+  const std::string answers = testing::TempDir() + "command-line-answers";
+  std::ofstream(answers) << "10 2 10\n5\n";
+  testing_support::Streams streams;
+  streams.input = Input::file;
+  streams.inputFile = answers;
+  const auto finished = testing_support::run(expected.command, "", streams);
+  std::remove(answers.c_str());
+  EXPECT_EQ(finished.exitStatus, expected.exitStatus);
+  EXPECT_EQ(finished.output, expected.output);
+  EXPECT_EQ(finished.errors, expected.errors);
+  EXPECT_EQ(finished.inputOffset, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothPrograms, CommandLine,
+    testing::Values(
+        Case{"NumconvHelp", {kNumconv, "--help"}, 0, kNumconvHelp, ""},
+        Case{"NumconvShortHelp", {kNumconv, "-h"}, 0, kNumconvHelp, ""},
+        Case{"NumconvVersion", {kNumconv, "--version"}, 0, versionText("numconv"), ""},
+        Case{"NumconvFirstOptionDecides",
+             {kNumconv, "--version", "--bogus"},
+             0,
+             versionText("numconv"),
+             ""},
+        Case{"NumconvHelpBeforeAnOperand", {kNumconv, "foo", "--help"}, 0, kNumconvHelp, ""},
+        Case{"NumconvUnknownOption",
+             {kNumconv, "--bogus"},
+             2,
+             "",
+             refusal("numconv", "unrecognized option '--bogus'")},
+        Case{"NumconvUnknownShortOption",
+             {kNumconv, "-x", "--help"},
+             2,
+             "",
+             refusal("numconv", "unrecognized option '-x'")},
+        Case{"NumconvOperand", {kNumconv, "foo"}, 2, "", refusal("numconv", "extra operand 'foo'")},
+        Case{"NumconvDashIsAnOperand",
+             {kNumconv, "-"},
+             2,
+             "",
+             refusal("numconv", "extra operand '-'")},
+        Case{"NumconvOptionAfterDoubleDashIsAnOperand",
+             {kNumconv, "--", "--help"},
+             2,
+             "",
+             refusal("numconv", "extra operand '--help'")},
+        Case{"NumconvEmptyOperand", {kNumconv, ""}, 2, "", refusal("numconv", "extra operand ''")},
+        Case{"DecbinHelp", {kDecbin, "--help"}, 0, kDecbinHelp, ""},
+        Case{"DecbinShortHelp", {kDecbin, "-h"}, 0, kDecbinHelp, ""},
+        Case{"DecbinVersion", {kDecbin, "--version"}, 0, versionText("decbin"), ""},
+        Case{"DecbinUnknownOption",
+             {kDecbin, "--bogus"},
+             2,
+             "",
+             refusal("decbin", "unrecognized option '--bogus'")},
+        Case{"DecbinOperand",
+             {kDecbin, "foo", "bar"},
+             2,
+             "",
+             refusal("decbin", "extra operand 'foo'")}),
+    [](const testing::TestParamInfo<Case>& testCase) { return testCase.param.name; });
+
+TEST(CommandLine, WithOnlyADoubleDashRunsTheDialogue) {
+  const auto finished = testing_support::run({kNumconv, "--"}, "10 2 10\n");
+  EXPECT_EQ(finished.exitStatus, 0);
+  EXPECT_EQ(finished.output,
+            "WELOME TO THE NUMBER SYSTEM CONVERTER!!!\nEnter first num base:  Enter second num "
+            "base:  Enter first num:  1010\nEnter first num base:  \n");
+}
+
+TEST(CommandLine, HelpThatCannotBeWrittenIsReported) {
+  for (const std::string& program : {kNumconv, kDecbin}) {
+    testing_support::Streams streams;
+    streams.output = testing_support::Output::devFull;
+    const auto finished = testing_support::run({program, "--help"}, "", streams);
+    EXPECT_EQ(finished.exitStatus, 1);
+    EXPECT_TRUE(finished.errors.ends_with(": write error: No space left on device\n"))
+        << finished.errors;
+  }
+}
+
+}  // namespace
