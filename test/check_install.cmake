@@ -7,11 +7,15 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 
+# Manual pages go in compressed where gzip is there, as they are otherwise.
 foreach(page numconv.1 decbin.1)
-  if(NOT EXISTS "${PREFIX}/share/man/man1/${page}")
+  if(NOT EXISTS "${PREFIX}/share/man/man1/${page}" AND NOT EXISTS "${PREFIX}/share/man/man1/${page}.gz")
     message(FATAL_ERROR "share/man/man1/${page} was not installed")
   endif()
 endforeach()
+if(NOT EXISTS "${PREFIX}/share/doc/numconv-tools/copyright")
+  message(FATAL_ERROR "share/doc/numconv-tools/copyright was not installed")
+endif()
 
 foreach(program numconv decbin)
   execute_process(COMMAND "${PREFIX}/bin/${program}" INPUT_FILE /dev/null
