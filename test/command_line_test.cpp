@@ -2,6 +2,7 @@
 // Standard input is a file of answers, and must be left unread.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <ostream>
@@ -66,8 +67,13 @@ struct Case {
   std::string errors;
 };
 
+// The arguments as typed, without the program's path, which differs from build to build.
 void PrintTo(const Case& testCase, std::ostream* stream) {
-  *stream << testing::PrintToString(testCase.command);
+  const std::string& program = testCase.command.front();
+  *stream << program.substr(program.rfind('/') + 1);
+  for (std::size_t argument = 1; argument < testCase.command.size(); ++argument) {
+    *stream << ' ' << testing::PrintToString(testCase.command[argument]);
+  }
 }
 
 class CommandLine : public testing::TestWithParam<Case> {};
