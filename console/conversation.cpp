@@ -7,6 +7,9 @@
 #include <ostream>
 
 #include "console/descriptor_streams.hpp"
+#if defined(NUMCONV_TOOLS_LINE_EDITOR)
+#include "console/line_editor.hpp"
+#endif
 
 namespace console {
 void reportFailure(std::ostream& errors, std::string_view programName, std::string_view failure,
@@ -44,6 +47,11 @@ int converse(const Program& program, std::istream& input, std::ostream& output,
 }
 
 int converseOnStandardStreams(const Program& program) {
+#if defined(NUMCONV_TOOLS_LINE_EDITOR)
+  if (const auto status = converseThroughLineEditor(program)) {
+    return *status;
+  }
+#endif
   DescriptorInput inputBuffer(STDIN_FILENO);
   DescriptorOutput outputBuffer(STDOUT_FILENO);
   std::istream input(&inputBuffer);

@@ -95,6 +95,50 @@ TEST(NumconvProgram, TalksWithAPersonAtATerminal) {
                        kNumber + "255\n1515\n" + kFirstBase + "\n"));
 }
 
+#if defined(LINE_EDITOR_BUILT)
+const std::string kLeft = "\x1b[D";
+const std::string kUp = "\x1b[A";
+
+TEST(NumconvProgram, LetsAPersonEditAnAnswer) {
+  TerminalSession terminal(kProgram);
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kFirstBase));
+  terminal.type("10 2\n");
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kNumber));
+  terminal.type("15" + kLeft + "2\n");
+  // 125, not 152 or 15: the 2 went in before the 5.
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal("1111101\n" + kFirstBase)));
+  terminal.type("\x04");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+}
+
+TEST(NumconvProgram, RecallsAnEarlierAnswerWithUp) {
+  TerminalSession terminal(kProgram);
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kFirstBase));
+  terminal.type("10\n");
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kSecondBase));
+  terminal.type("2\n");
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kNumber));
+  // Up twice: the answer before last, 10, converted to base 2.
+  terminal.type(kUp + kUp + "\n");
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal("1010\n" + kFirstBase)));
+  terminal.type("\x04");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+}
+
+TEST(NumconvProgram, EndsOnCtrlDOnlyAtAnEmptyLine) {
+  TerminalSession terminal(kProgram);
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kFirstBase));
+  terminal.type("10 2\n");
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kNumber));
+  // Within a line, Ctrl-D deletes the character under the cursor: 105 becomes 15.
+  terminal.type("105" + kLeft + kLeft + "\x04\n");
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal("1111\n" + kFirstBase)));
+  terminal.type("\x04");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_TRUE(terminal.screen().ends_with(onTerminal(kFirstBase + "\n"))) << terminal.screen();
+}
+#endif
+
 TEST(NumconvProgram, ReportsOutputThatCannotBeWritten) {
   struct Case {
     Output output;

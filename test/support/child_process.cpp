@@ -205,6 +205,8 @@ TerminalSession::TerminalSession(const std::string& program) {
     fail("forkpty");
   }
   if (child_ == 0) {
+    // A terminal of a well-known kind, whatever the tests run in.
+    setenv("TERM", "xterm", 1);
     execute({program});
   }
 }

@@ -1,0 +1,160 @@
+#include "console/line_editor.hpp"
+
+#include <histedit.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <iostream>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "console/descriptor_streams.hpp"
+
+namespace console {
+namespace {
+
+// Output to a terminal that holds back the unfinished last line when flushed. The dialogue
+// flushes right before it reads, so that line is the prompt of the answer about to be read: the
+// line editor takes it and shows it itself. A line break completes whatever is held.
+class TerminalOutput : public std::streambuf {
+ public:
+  explicit TerminalOutput(int descriptor) noexcept : terminal_(descriptor) {}
+
+  std::string takeUnfinishedLine() { return std::exchange(unfinished_, {}); }
+
+ protected:
+  std::streamsize xsputn(const char_type* text, std::streamsize count) override {
+    unfinished_.append(text, static_cast<std::size_t>(count));
+    return count;
+  }
+
+  int_type overflow(int_type character) override {
+    if (!traits_type::eq_int_type(character, traits_type::eof())) {
+      unfinished_ += traits_type::to_char_type(character);
+    }
+    return traits_type::not_eof(character);
+  }
+
+  int sync() override {
+    const std::size_t lineEnd = unfinished_.rfind('\n');
+    if (lineEnd != std::string::npos) {
+      terminal_.sputn(unfinished_.data(), static_cast<std::streamsize>(lineEnd + 1));
+      unfinished_.erase(0, lineEnd + 1);
+    }
+    return 0;
+  }
+
+ private:
+  DescriptorOutput terminal_;
+  std::string unfinished_;
+};
+
+// Answers read a line at a time through libedit, with the held-back prompt shown by the editor.
+class EditedInput : public std::streambuf {
+ public:
+  EditedInput(const char* programName, TerminalOutput& screen)
+      : screen_(screen),
+        editor_(el_init(programName, stdin, stdout, stderr)),
+        history_(history_init()) {
+    if (editor_ == nullptr || history_ == nullptr) {
+      throw std::system_error(errno, std::generic_category(), "el_init");
+    }
+    HistEvent event;
+    history(history_, &event, H_SETSIZE, kRemembered);
+    el_set(editor_, EL_CLIENTDATA, this);
+    el_set(editor_, EL_PROMPT, &EditedInput::promptOf);
+    el_set(editor_, EL_EDITOR, "emacs");
+    el_set(editor_, EL_HIST, history, history_);
+    // Wide names, which the editor keeps as they are; it would copy narrow ones and never free
+    // the copies.
+    el_wset(editor_, EL_ADDFN, L"end-or-delete", L"End the input on an empty line, else delete",
+            &EditedInput::endOrDelete);
+    el_wset(editor_, EL_BIND, L"^D", L"end-or-delete", nullptr);
+    // Ctrl-C and the like restore the terminal before they end the program as they always do.
+    el_set(editor_, EL_SIGNAL, 1);
+    el_source(editor_, nullptr);
+  }
+  EditedInput(const EditedInput&) = delete;
+  EditedInput& operator=(const EditedInput&) = delete;
+  ~EditedInput() override {
+    el_end(editor_);
+    history_end(history_);
+  }
+
+ protected:
+  int_type underflow() override {
+    prompt_ = screen_.takeUnfinishedLine();
+    // The editor shows the prompt before it takes the terminal over; keys typed in between would
+    // be echoed twice, once by the terminal and once by the editor. So it takes it over first.
+    el_set(editor_, EL_PREP_TERM, 1);
+    int length = 0;
+    const char* line = el_gets(editor_, &length);
+    if (line == nullptr || length <= 0) {
+      if (length < 0) {
+        throw std::system_error(errno, std::generic_category(), "el_gets");
+      }
+      return traits_type::eof();
+    }
+    line_.assign(line, static_cast<std::size_t>(length));
+    if (line_.find_first_not_of(" \t\n\v\f\r") != std::string::npos) {
+      HistEvent event;
+      history(history_, &event, H_ENTER, line_.c_str());
+    }
+    setg(line_.data(), line_.data(), line_.data() + line_.size());
+    return traits_type::to_int_type(line_.front());
+  }
+
+ private:
+  static constexpr int kRemembered = 500;
+
+  // Ctrl-D: on an empty line the end of the input, shown as nothing, as a terminal shows it
+  // without an editor; elsewhere it deletes the character under the cursor.
+  static unsigned char endOrDelete(EditLine* editor, int /*key*/) {
+    const LineInfo* line = el_line(editor);
+    if (line->buffer == line->lastchar) {
+      return CC_EOF;
+    }
+    if (line->cursor == line->lastchar) {
+      return CC_NORM;
+    }
+    el_cursor(editor, 1);
+    el_deletestr(editor, 1);
+    return CC_REFRESH;
+  }
+
+  static char* promptOf(EditLine* editor) {
+    EditedInput* self = nullptr;
+    el_get(editor, EL_CLIENTDATA, &self);
+    return self->prompt_.data();
+  }
+
+  TerminalOutput& screen_;
+  EditLine* editor_;
+  History* history_;
+  std::string prompt_;
+  std::string line_;
+};
+
+}  // namespace
+
+std::optional<int> converseThroughLineEditor(const Program& program) {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    return std::nullopt;
+  }
+  // The editor measures and shows the characters of the user's own language.
+  std::setlocale(LC_CTYPE, "");
+  const std::string name(program.name);
+  TerminalOutput screen(STDOUT_FILENO);
+  EditedInput answers(name.c_str(), screen);
+  std::istream input(&answers);
+  std::ostream output(&screen);
+  return converse(program, input, output, std::cerr);
+}
+
+}  // namespace console
