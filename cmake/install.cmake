@@ -1,5 +1,16 @@
 include(GNUInstallDirs)
 
+if(WIN32)
+  # A zip to unpack anywhere: the two programs, the README and the license, side by side.
+  install(TARGETS numconv decbin RUNTIME DESTINATION . COMPONENT numconv-tools)
+  install(FILES README.md LICENSE DESTINATION . COMPONENT numconv-tools)
+  set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-win64")
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_STRIP_FILES ON)
+  include(CPack)
+  return()
+endif()
+
 install(TARGETS numconv decbin RUNTIME COMPONENT numconv-tools)
 
 # Manual pages and the changelog are installed compressed, as Debian packages carry them, when

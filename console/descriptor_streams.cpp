@@ -2,15 +2,26 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
+#include <limits>
 #include <system_error>
 
 namespace console {
+namespace {
+
+// A count for one read or write call; on Windows those take an unsigned int.
+unsigned int callCount(std::size_t count) {
+  return static_cast<unsigned int>(std::min<std::size_t>(count, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 DescriptorInput::int_type DescriptorInput::underflow() {
   ssize_t got = 0;
   do {
-    got = ::read(descriptor_, buffer_.data(), buffer_.size());
+    got = ::read(descriptor_, buffer_.data(), callCount(buffer_.size()));
   } while (got < 0 && errno == EINTR);
   if (got < 0) {
     throw std::system_error(errno, std::generic_category(), "read");
@@ -26,7 +37,7 @@ std::streamsize DescriptorOutput::xsputn(const char_type* text, std::streamsize 
   std::streamsize written = 0;
   while (written < count) {
     const ssize_t put =
-        ::write(descriptor_, text + written, static_cast<std::size_t>(count - written));
+        ::write(descriptor_, text + written, callCount(static_cast<std::size_t>(count - written)));
     if (put < 0 && errno != EINTR) {
       throw std::system_error(errno, std::generic_category(), "write");
     }

@@ -80,7 +80,8 @@ class CommandLine : public testing::TestWithParam<Case> {};
 
 TEST_P(CommandLine, IsAnsweredWithoutReadingTheInput) {
   const Case& expected = GetParam();
-  const std::string answers = testing::TempDir() + "command-line-answers";
+  // A file of its own for each case: the cases may run at once.
+  const std::string answers = testing::TempDir() + "command-line-answers-" + expected.name;
   std::ofstream(answers) << "10 2 10\n5\n";
   testing_support::Streams streams;
   streams.input = Input::file;

@@ -1,71 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "decbin/decbin.hpp"
+#include "decbin_transcripts.hpp"
 #include "transcript.hpp"
 
 namespace {
 
-const std::string kBanner = "WELOME TO THE DECIMAL TO BINARY CONVERTER!!!\n";
-const std::string kPrompt = "Enter number:  ";
-
-// The cycle that answers with `digits`.
-std::string cycle(const std::string& digits) {
-  return kPrompt + "\nBinary number:  \n" + digits + "\n\n\n\n";
-}
-// The input ends where the next cycle asks for a number.
-const std::string kEnd = kPrompt + "\n";
-const std::string kLargestDoubleDigits = std::string(53, '1') + std::string(971, '0');
-
-using testing_support::Transcript;
-
-class DecbinTranscript : public testing::TestWithParam<Transcript> {};
+class DecbinTranscript : public testing::TestWithParam<testing_support::Transcript> {};
 
 TEST_P(DecbinTranscript, IsWrittenByteForByte) {
   // The banner is checked against its own copy here, the rest by every transcript.
-  EXPECT_EQ(decbin::kProgram.banner, kBanner);
+  EXPECT_EQ(decbin::kProgram.banner, decbin_transcripts::kBanner);
   testing_support::expectTranscript(decbin::kProgram, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogue, DecbinTranscript,
-    testing::Values(
-        Transcript{"Five", "5\n", cycle("101") + kEnd},
-        Transcript{"PowersOfTwo", "4\n2\n1\n", cycle("100") + cycle("10") + cycle("1") + kEnd},
-        Transcript{"Zero", "0\n", cycle("") + kEnd},
-        Transcript{"FractionBelowOne", "0.75\n", cycle("") + kEnd},
-        Transcript{"FractionIsDropped", "5.5\n1023.999\n",
-                   cycle("101") + cycle(std::string(10, '1')) + kEnd},
-        Transcript{
-            "Exponent", "1e20\n",
-            cycle("1010110101111000111010111100010110101100011000100000000000000000000") + kEnd},
-        Transcript{"NearestDouble", "9007199254740993\n", cycle("1" + std::string(53, '0')) + kEnd},
-        Transcript{"LargestDouble", "1.7976931348623157e308\n", cycle(kLargestDoubleDigits) + kEnd},
-        Transcript{"TooLargeReadsAsTheLargestDouble", "1e400\n",
-                   cycle(kLargestDoubleDigits) + kEnd},
-        Transcript{"TooSmallReadsAsZero", "1e-400\n", cycle("") + kEnd},
-        Transcript{"ExponentMarkWithoutDigits", "5e\n5e+\n", cycle("") + cycle("") + kEnd},
-        Transcript{"ManyDigitsScaledBackToOne", "1" + std::string(1100, '0') + "e-1100\n",
-                   cycle("1") + kEnd},
-        Transcript{"WindowsLineEndings", "5\r\n4\r\n\v\f2\r\n",
-                   cycle("101") + cycle("100") + cycle("10") + kEnd},
-        Transcript{"BytesAboveSevenBitsAreOrdinaryCharacters", "\xff 5\xff\x80 3\n",
-                   cycle("") + cycle("101") + cycle("") + cycle("11") + kEnd},
-        Transcript{"TwoNumbersOnOneLine", "5 4\n", cycle("101") + cycle("100") + kEnd},
-        Transcript{"NegativeNumbers", "-5\n-5.5\n-1e400\n",
-                   cycle("-101") + cycle("-101") + cycle("-" + kLargestDoubleDigits) + kEnd},
-        Transcript{"NegativeWithoutWholePart", "-0.75\n-0\n", cycle("") + cycle("") + kEnd},
-        Transcript{"EndBeforeAnyAnswer", "", kEnd},
-        Transcript{"EndAfterBlanks", "5\n \t\n\n", cycle("101") + kEnd},
-        Transcript{"LastAnswerWithoutLineBreak", "6", cycle("110") + kEnd},
-        Transcript{"WordThatIsNoNumberIsSkippedWhole", "five 5\n", cycle("") + cycle("101") + kEnd},
-        Transcript{"RestOfAWordAfterANumber", "5abc 6\n",
-                   cycle("101") + cycle("") + cycle("110") + kEnd},
-        Transcript{"RestOfATooLargeWord", "1e999x 2\n",
-                   cycle(kLargestDoubleDigits) + cycle("10") + kEnd},
-        Transcript{"RestOfAFailedExponent", "5e+x 3\n", cycle("") + cycle("11") + kEnd},
-        Transcript{"OnlyASign", "- + 1\n", cycle("") + cycle("") + cycle("1") + kEnd}),
-    testing_support::nameOf);
+INSTANTIATE_TEST_SUITE_P(Dialogue, DecbinTranscript, testing::ValuesIn(decbin_transcripts::all()),
+                         testing_support::nameOf);
 
 }  // namespace

@@ -1,128 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "numconv/numconv.hpp"
+#include "numconv_transcripts.hpp"
 #include "transcript.hpp"
 
 namespace {
 
-const std::string kBanner = "WELOME TO THE NUMBER SYSTEM CONVERTER!!!\n";
-const std::string kFirstBase = "Enter first num base:  ";
-const std::string kSecondBase = "Enter second num base:  ";
-const std::string kNumber = "Enter first num:  ";
-const std::string kAsked = kFirstBase + kSecondBase + kNumber;
-// The input ends where the next cycle asks for its first base.
-const std::string kEndAtNextCycle = kFirstBase + "\n";
-const std::string kTextTail =
-    ") allthough this will compute, there are no values greater than 0-9 to put in a single "
-    "digit.  This means ";
-const std::string kGlitch = ", or you would get a glitchy answer\n";
-
-std::string bothBasesWarning(const std::string& bases) {
-  return "Warning:  Your first and second numbers' base is greater than ten(" + bases + kTextTail +
-         "both your bases will be treated as 10" + kGlitch;
-}
-std::string firstBaseWarning(const std::string& base) {
-  return "Warning:  Your first numbers base is greater than ten (" + base + kTextTail +
-         "your first numbers base will be treated as 10" + kGlitch;
-}
-std::string secondBaseWarning(const std::string& base) {
-  return "Warning:  Your second numbers base is greater than ten (" + base + kTextTail +
-         "your second numbers base will be treated as 10" + kGlitch;
-}
-std::string unusableBaseWarning(const std::string& base) {
-  return "Warning:  Your second numbers base (" + base +
-         ") can not be used, enter a base other than -1, 0 and 1\n";
-}
-
-using testing_support::Transcript;
-
-class NumconvTranscript : public testing::TestWithParam<Transcript> {};
+class NumconvTranscript : public testing::TestWithParam<testing_support::Transcript> {};
 
 TEST_P(NumconvTranscript, IsWrittenByteForByte) {
   // The banner is checked against its own copy here, the rest by every transcript.
-  EXPECT_EQ(numconv::kProgram.banner, kBanner);
+  EXPECT_EQ(numconv::kProgram.banner, numconv_transcripts::kBanner);
   testing_support::expectTranscript(numconv::kProgram, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogue, NumconvTranscript,
-    testing::Values(
-        Transcript{"TenInBinary", "10\n2\n10\n", kAsked + "1010\n" + kEndAtNextCycle},
-        Transcript{"Zero", "10 2 0\n", kAsked + "0\n" + kEndAtNextCycle},
-        Transcript{"SecondBaseAboveTen", "10\n16\n255\n",
-                   kFirstBase + kSecondBase + secondBaseWarning("16") + kNumber + "1515\n" +
-                       kEndAtNextCycle},
-        Transcript{"FirstBaseAboveTenTakesNoPartInTheConversion", "16\n2\n255\n",
-                   kFirstBase + kSecondBase + firstBaseWarning("16") + kNumber + "11111111\n" +
-                       kEndAtNextCycle},
-        Transcript{"BothBasesAboveTen", "12\n16\n255\n",
-                   kFirstBase + kSecondBase + bothBasesWarning("12,16") + kNumber + "1515\n" +
-                       kEndAtNextCycle},
-        Transcript{"DecimalToDecimal", "10\n10\n123\n", kAsked + "123\n" + kEndAtNextCycle},
-        Transcript{"ElevenIsTheFirstBaseAboveTen", "11 10 5\n10 11 5\n11 11 5\n",
-                   kFirstBase + kSecondBase + firstBaseWarning("11") + kNumber + "5\n" +
-                       kFirstBase + kSecondBase + secondBaseWarning("11") + kNumber + "5\n" +
-                       kFirstBase + kSecondBase + bothBasesWarning("11,11") + kNumber + "5\n" +
-                       kEndAtNextCycle},
-        Transcript{"NegativeFirstBaseNeverWarns", "-20\n10\n7\n", kAsked + "7\n" + kEndAtNextCycle},
-        Transcript{"NegativeNumberHasNegativeDigits", "10\n2\n-5\n",
-                   kAsked + "-10-1\n" + kEndAtNextCycle},
-        Transcript{"NegativeBase", "10\n-2\n5\n", kAsked + "101\n" + kEndAtNextCycle},
-        Transcript{"ThreeAnswersOnOneLineThenAnotherCycle", "10 2 10\n+8 -3 +7\n",
-                   kAsked + "1010\n" + kAsked + "-21\n" + kEndAtNextCycle},
-        Transcript{"LettersForTheFirstBaseKeepItsDefault", "abc\n16\n255\n",
-                   kFirstBase + kSecondBase + secondBaseWarning("16") + kNumber + "1515\n" +
-                       kEndAtNextCycle},
-        Transcript{"LargestNumber", "10 2 2147483647\n",
-                   kAsked + std::string(31, '1') + "\n" + kEndAtNextCycle},
-        Transcript{"SmallestNumber", "10 2 -2147483648\n",
-                   kAsked + "-1" + std::string(31, '0') + "\n" + kEndAtNextCycle},
-        Transcript{"LongestDigitText", "10 3 -2147483647\n",
-                   kAsked + "-1-2-1-1-2-1-2-2-2-1-2-1-10-20-2-10-1\n" + kEndAtNextCycle},
-        Transcript{"AboveTwoToTheThirty", "10 2 1073741824\n",
-                   kAsked + "1" + std::string(30, '0') + "\n" + kEndAtNextCycle},
-        Transcript{"UnusableSecondBasesAreAskedAgain", "10\n0\n1\n-1\n3\n5\n",
-                   kFirstBase + kSecondBase + unusableBaseWarning("0") + kSecondBase +
-                       unusableBaseWarning("1") + kSecondBase + unusableBaseWarning("-1") +
-                       kSecondBase + kNumber + "12\n" + kEndAtNextCycle},
-        Transcript{"WarningFollowsTheFinalSecondBase", "12\n0\n16\n255\n",
-                   kFirstBase + kSecondBase + unusableBaseWarning("0") + kSecondBase +
-                       bothBasesWarning("12,16") + kNumber + "1515\n" + kEndAtNextCycle},
-        Transcript{"FailedSecondBaseIsTheUsableDefault", "10 x 5\n",
-                   kAsked + "101\n" + kEndAtNextCycle},
-        Transcript{"EndBeforeAnyAnswer", "", kFirstBase + "\n"},
-        Transcript{"EndAtTheFirstBase", "10 2 5\n  \n", kAsked + "101\n" + kFirstBase + "\n"},
-        Transcript{"EndAtTheSecondBase", "10\n", kFirstBase + kSecondBase + "\n"},
-        Transcript{"EndAtTheSecondBaseAskedAgain", "10 0\n\t\n",
-                   kFirstBase + kSecondBase + unusableBaseWarning("0") + kSecondBase + "\n"},
-        Transcript{"EndAtTheNumber", "16 16 \n\n",
-                   kFirstBase + kSecondBase + bothBasesWarning("16,16") + kNumber + "\n"},
-        Transcript{"CarriageReturnsAndOtherBlanksSeparateAnswers", "10\r\n2\r\n10\r\n10\v2\f7\r",
-                   kAsked + "1010\n" + kAsked + "111\n" + kEndAtNextCycle},
-        Transcript{"BytesAboveSevenBitsAreOrdinaryCharacters", "\xff 2 5\n10 \xff\x80 6\n",
-                   kAsked + "101\n" + kAsked + "110\n" + kEndAtNextCycle},
-        Transcript{"LastAnswerWithoutLineBreak", "10 2 6", kAsked + "110\n" + kEndAtNextCycle},
-        Transcript{"WordThatIsNoNumberIsSkippedWhole", "ten 2 10\n",
-                   kAsked + "1010\n" + kEndAtNextCycle},
-        Transcript{"RestOfAWordAfterANumberFailsTheNextAnswer", "12abc 5\n",
-                   kFirstBase + kSecondBase + firstBaseWarning("12") + kNumber + "101\n" +
-                       kEndAtNextCycle},
-        Transcript{"SignWithoutDigits", "- + -x 7\n",
-                   kAsked + "0\n" + kFirstBase + kSecondBase + "\n"},
-        Transcript{"NumbersOutOfRangeKeepTheDefaults",
-                   "2147483648 -2147483649 99999999999999999999\n",
-                   kAsked + "0\n" + kEndAtNextCycle},
-        Transcript{"OutOfRangeBasesKeepTheirDefaults",
-                   "2147483648 -2147483649 6\n-2147483649 2147483648 6\n",
-                   kAsked + "110\n" + kAsked + "110\n" + kEndAtNextCycle},
-        Transcript{"OutOfRangeWordIsSkippedWhole", "10 16 4294967296x 255\n",
-                   kFirstBase + kSecondBase + secondBaseWarning("16") + kNumber + "0\n" +
-                       kFirstBase + kSecondBase + "\n"},
-        Transcript{"LeadingZerosAndHexLookalikes", "010 0x10 7\n",
-                   kFirstBase + kSecondBase + unusableBaseWarning("0") + kSecondBase + kNumber +
-                       "111\n" + kEndAtNextCycle}),
-    testing_support::nameOf);
+INSTANTIATE_TEST_SUITE_P(Dialogue, NumconvTranscript, testing::ValuesIn(numconv_transcripts::all()),
+                         testing_support::nameOf);
 
 }  // namespace

@@ -1,0 +1,63 @@
+// The Windows programs, run under Wine on every whole transcript that the dialogue tests hold:
+// the same bytes, with each line break written as CR LF. Run by hand or by CI with the paths of
+// the two .exe programs in NUMCONV_EXE and DECBIN_EXE, and Wine on the PATH.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "child_process.hpp"
+#include "decbin_transcripts.hpp"
+#include "numconv_transcripts.hpp"
+#include "transcript.hpp"
+
+namespace {
+
+using testing_support::Transcript;
+
+std::string requiredPath(const char* variable) {
+  const char* path = std::getenv(variable);
+  if (path == nullptr || *path == '\0') {
+    throw std::runtime_error(std::string(variable) + " must name the program to run under Wine");
+  }
+  return path;
+}
+
+// What a Windows console program writes for `text`: CR LF for each line break.
+std::string withWindowsLineBreaks(const std::string& text) {
+  std::string converted;
+  for (const char character : text) {
+    if (character == '\n') {
+      converted += '\r';
+    }
+    converted += character;
+  }
+  return converted;
+}
+
+void expectUnderWine(const char* variable, std::string_view banner, const Transcript& transcript) {
+  const auto finished = testing_support::run({"wine", requiredPath(variable)}, transcript.input);
+  EXPECT_EQ(finished.exitStatus, 0);
+  EXPECT_EQ(finished.output, withWindowsLineBreaks(std::string(banner) + transcript.output));
+  EXPECT_EQ(finished.errors, "");
+}
+
+class NumconvExe : public testing::TestWithParam<Transcript> {};
+class DecbinExe : public testing::TestWithParam<Transcript> {};
+
+TEST_P(NumconvExe, WritesTheTranscriptWithWindowsLineBreaks) {
+  expectUnderWine("NUMCONV_EXE", numconv_transcripts::kBanner, GetParam());
+}
+
+TEST_P(DecbinExe, WritesTheTranscriptWithWindowsLineBreaks) {
+  expectUnderWine("DECBIN_EXE", decbin_transcripts::kBanner, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderWine, NumconvExe, testing::ValuesIn(numconv_transcripts::all()),
+                         testing_support::nameOf);
+INSTANTIATE_TEST_SUITE_P(UnderWine, DecbinExe, testing::ValuesIn(decbin_transcripts::all()),
+                         testing_support::nameOf);
+
+}  // namespace
