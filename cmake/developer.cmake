@@ -1,0 +1,49 @@
+# Everyday developer commands, each one target:
+#   format-check  every C++ file formatted as .clang-format says
+#   format-fix    format them so
+#   spell-check   codespell over the pages, the scripts and the code (.codespellrc lists the
+#                 programs' fixed texts it must leave alone)
+#   analyse       clang-tidy and cppcheck, as .ci/analyse runs them (a dev build is needed)
+#   coverage      line and branch coverage of the programs' code, after the tests ran in a
+#                 coverage build
+file(GLOB_RECURSE cxx_sources CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
+     "${PROJECT_SOURCE_DIR}/console/*.[ch]pp" "${PROJECT_SOURCE_DIR}/numconv/*.[ch]pp"
+     "${PROJECT_SOURCE_DIR}/decbin/*.[ch]pp" "${PROJECT_SOURCE_DIR}/test/*.[ch]pp"
+     "${PROJECT_SOURCE_DIR}/fuzz/*.[ch]pp" "${PROJECT_SOURCE_DIR}/bench/*.[ch]pp")
+
+find_program(CLANG_FORMAT clang-format)
+if(CLANG_FORMAT)
+  add_custom_target(format-check
+                    COMMAND "${CLANG_FORMAT}" --dry-run --Werror ${cxx_sources}
+                    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" VERBATIM)
+  add_custom_target(format-fix COMMAND "${CLANG_FORMAT}" -i ${cxx_sources}
+                    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" VERBATIM)
+endif()
+
+find_program(CODESPELL codespell)
+if(CODESPELL)
+  add_custom_target(
+    spell-check
+    COMMAND "${CODESPELL}" README.md HACKING.md man packaging cmake .ci bench CMakeLists.txt
+            CMakePresets.json ${cxx_sources}
+    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" VERBATIM)
+endif()
+
+add_custom_target(analyse COMMAND bash "${PROJECT_SOURCE_DIR}/.ci/analyse"
+                  WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" VERBATIM)
+
+find_program(GCOVR gcovr)
+if(GCOVR)
+  # Every line of console/, numconv/ and decbin/ that no test reached is listed by number.
+  # Branches the compiler adds for exceptions and for code it proved unreachable are left out,
+  # and so are the tests that build a source file a second time in another form.
+  add_custom_target(
+    coverage
+    COMMAND
+      "${GCOVR}" --root "${PROJECT_SOURCE_DIR}" --object-directory "${PROJECT_BINARY_DIR}"
+      --filter "${PROJECT_SOURCE_DIR}/console/" --filter "${PROJECT_SOURCE_DIR}/numconv/"
+      --filter "${PROJECT_SOURCE_DIR}/decbin/" --exclude-throw-branches
+      --exclude-unreachable-branches --exclude-directories ".*strtod_reader_tests.dir.*"
+      --exclude-directories ".*narrow_long_double_tests.dir.*" --print-summary --sort-percentage
+    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" VERBATIM)
+endif()
