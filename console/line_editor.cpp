@@ -62,8 +62,8 @@ class EditedInput : public std::streambuf {
       : screen_(screen),
         editor_(el_init(programName, stdin, stdout, stderr)),
         history_(history_init()) {
-    if (editor_ == nullptr || history_ == nullptr) {
-      throw std::system_error(errno, std::generic_category(), "el_init");
+    if (!ready()) {
+      return;
     }
     HistEvent event;
     history(history_, &event, H_SETSIZE, kRemembered);
@@ -83,9 +83,16 @@ class EditedInput : public std::streambuf {
   EditedInput(const EditedInput&) = delete;
   EditedInput& operator=(const EditedInput&) = delete;
   ~EditedInput() override {
-    el_end(editor_);
-    history_end(history_);
+    if (editor_ != nullptr) {
+      el_end(editor_);
+    }
+    if (history_ != nullptr) {
+      history_end(history_);
+    }
   }
+
+  // False when the editor could not be set up.
+  [[nodiscard]] bool ready() const { return editor_ != nullptr && history_ != nullptr; }
 
  protected:
   int_type underflow() override {
@@ -152,6 +159,9 @@ std::optional<int> converseThroughLineEditor(const Program& program) {
   const std::string name(program.name);
   TerminalOutput screen(STDOUT_FILENO);
   EditedInput answers(name.c_str(), screen);
+  if (!answers.ready()) {
+    return std::nullopt;
+  }
   std::istream input(&answers);
   std::ostream output(&screen);
   return converse(program, input, output, std::cerr);
