@@ -139,6 +139,18 @@ TEST(NumconvProgram, EndsOnCtrlDOnlyAtAnEmptyLine) {
 }
 #endif
 
+TEST(NumconvProgram, ReadsAnswersPlainlyWhenOnlyItsInputIsATerminal) {
+  TerminalSession terminal(kProgram, TerminalSession::Output::pipe);
+  terminal.type("10 2 10\n");
+  // The terminal itself echoes the line; nothing else is shown on it.
+  ASSERT_TRUE(terminal.waitForScreenToEndWith("10 2 10\r\n"));
+  terminal.type("\x04");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_EQ(terminal.screen(), "10 2 10\r\n");
+  EXPECT_EQ(terminal.pipedOutput(),
+            kBanner + kFirstBase + kSecondBase + kNumber + "1010\n" + kFirstBase + "\n");
+}
+
 TEST(NumconvProgram, ReportsOutputThatCannotBeWritten) {
   struct Case {
     Output output;

@@ -199,16 +199,39 @@ std::string onTerminal(std::string_view text) {
   return shown;
 }
 
-TerminalSession::TerminalSession(const std::string& program) {
+TerminalSession::TerminalSession(const std::string& program, Output output) {
+  int outputPipe[2] = {-1, -1};
+  if (output == Output::pipe && pipe(outputPipe) != 0) {
+    fail("pipe");
+  }
   child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
   if (child_ < 0) {
     fail("forkpty");
   }
   if (child_ == 0) {
+    if (output == Output::pipe) {
+      dup2(outputPipe[1], STDOUT_FILENO);
+      close(outputPipe[0]);
+      close(outputPipe[1]);
+    }
     // A terminal of a well-known kind, whatever the tests run in.
     setenv("TERM", "xterm", 1);
     execute({program});
   }
+  if (output == Output::pipe) {
+    close(outputPipe[1]);
+    pipedOutput_ = outputPipe[0];
+  }
+}
+
+std::string TerminalSession::pipedOutput() const {
+  std::string output;
+  char chunk[4096];
+  ssize_t got = 0;
+  while ((got = read(pipedOutput_, chunk, sizeof chunk)) > 0 || (got < 0 && errno == EINTR)) {
+    output.append(chunk, static_cast<std::size_t>(got > 0 ? got : 0));
+  }
+  return output;
 }
 
 TerminalSession::~TerminalSession() {
@@ -217,6 +240,9 @@ TerminalSession::~TerminalSession() {
     waitpid(child_, nullptr, 0);
   }
   close(terminal_);
+  if (pipedOutput_ >= 0) {
+    close(pipedOutput_);
+  }
 }
 
 bool TerminalSession::readMore(std::chrono::steady_clock::time_point deadline) {
@@ -261,6 +287,10 @@ int TerminalSession::waitForExit() {
   int status = 0;
   while (waitpid(child_, &status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
+      // Ended here, so that nothing waits on it any longer.
+      kill(child_, SIGKILL);
+      waitpid(child_, nullptr, 0);
+      child_ = -1;
       return -1;
     }
     usleep(10000);

@@ -61,7 +61,10 @@ std::string onTerminal(std::string_view text);
 // `program` running on a pseudo-terminal, driven like a person at the keyboard.
 class TerminalSession {
  public:
-  explicit TerminalSession(const std::string& program);
+  // Where the program's standard output goes: to the terminal, or to a pipe of the test's.
+  enum class Output { terminal, pipe };
+
+  explicit TerminalSession(const std::string& program, Output output = Output::terminal);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
@@ -69,15 +72,19 @@ class TerminalSession {
   // Waits until everything the terminal has shown ends with `text`. False on a timeout.
   bool waitForScreenToEndWith(std::string_view text);
   void type(std::string_view keys) const;
-  // Waits for the program to end; its exit status, or -1 when it did not exit by itself.
+  // Waits for the program to end; its exit status, or -1 when it did not exit by itself in time
+  // and was killed.
   int waitForExit();
   // Everything shown so far: the program's output mixed with the echo of what was typed.
   [[nodiscard]] const std::string& screen() const { return screen_; }
+  // With Output::pipe, once the program has ended: all it wrote to standard output.
+  [[nodiscard]] std::string pipedOutput() const;
 
  private:
   bool readMore(std::chrono::steady_clock::time_point deadline);
 
   int terminal_ = -1;
+  int pipedOutput_ = -1;
   pid_t child_ = -1;
   std::string screen_;
 };
