@@ -12,6 +12,7 @@
 #endif
 
 namespace console {
+
 void reportFailure(std::ostream& errors, std::string_view programName, std::string_view failure,
                    std::error_code reason) {
   errors << programName << ": " << failure << " error";

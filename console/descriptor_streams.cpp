@@ -46,13 +46,4 @@ std::streamsize DescriptorOutput::xsputn(const char_type* text, std::streamsize 
   return written;
 }
 
-DescriptorOutput::int_type DescriptorOutput::overflow(int_type character) {
-  if (traits_type::eq_int_type(character, traits_type::eof())) {
-    return traits_type::not_eof(character);
-  }
-  const char_type text = traits_type::to_char_type(character);
-  xsputn(&text, 1);
-  return character;
-}
-
 }  // namespace console

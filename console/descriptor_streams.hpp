@@ -24,14 +24,14 @@ class DescriptorInput : public std::streambuf {
   std::array<char, 65536> buffer_;
 };
 
-// Keeps no buffer of its own: whoever writes to it gathers text into large pieces first.
+// Keeps no buffer of its own: whoever writes to it gathers text into large pieces first and
+// writes them whole, never a character at a time.
 class DescriptorOutput : public std::streambuf {
  public:
   explicit DescriptorOutput(int descriptor) noexcept : descriptor_(descriptor) {}
 
  protected:
   std::streamsize xsputn(const char_type* text, std::streamsize count) override;
-  int_type overflow(int_type character) override;
 
  private:
   int descriptor_;

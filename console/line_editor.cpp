@@ -3,6 +3,7 @@
 #include <histedit.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -10,18 +11,19 @@
 #include <istream>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "console/descriptor_streams.hpp"
+#include "console/dialogue.hpp"
 
 namespace console {
 namespace {
 
 // Output to a terminal that holds back the unfinished last line when flushed. The dialogue
 // flushes right before it reads, so that line is the prompt of the answer about to be read: the
-// line editor takes it and shows it itself. A line break completes whatever is held.
+// line editor takes it and shows it itself. A line break completes whatever is held. Text comes
+// in pieces (the dialogue gathers it), never a character at a time.
 class TerminalOutput : public std::streambuf {
  public:
   explicit TerminalOutput(int descriptor) noexcept : terminal_(descriptor) {}
@@ -32,13 +34,6 @@ class TerminalOutput : public std::streambuf {
   std::streamsize xsputn(const char_type* text, std::streamsize count) override {
     unfinished_.append(text, static_cast<std::size_t>(count));
     return count;
-  }
-
-  int_type overflow(int_type character) override {
-    if (!traits_type::eq_int_type(character, traits_type::eof())) {
-      unfinished_ += traits_type::to_char_type(character);
-    }
-    return traits_type::not_eof(character);
   }
 
   int sync() override {
@@ -109,7 +104,8 @@ class EditedInput : public std::streambuf {
       return traits_type::eof();
     }
     line_.assign(line, static_cast<std::size_t>(length));
-    if (line_.find_first_not_of(" \t\n\v\f\r") != std::string::npos) {
+    if (!std::all_of(line_.begin(), line_.end(),
+                     [](char character) { return isBlank(character); })) {
       HistEvent event;
       history(history_, &event, H_ENTER, line_.c_str());
     }
