@@ -23,7 +23,7 @@ void reportFailure(std::ostream& errors, std::string_view programName, std::stri
 }
 
 int converse(const Program& program, std::istream& input, std::ostream& output,
-             std::ostream& errors) {
+             std::ostream& errors, Screen screen) {
   Dialogue dialogue(input, output);
   try {
     try {
@@ -37,6 +37,9 @@ int converse(const Program& program, std::istream& input, std::ostream& output,
       return 0;
     } catch (const InputFailed& failure) {
       // What was written before the failure still reaches the user, ahead of the report.
+      if (screen == Screen::terminal && !dialogue.atLineStart()) {
+        dialogue.write("\n");
+      }
       dialogue.flush();
       reportFailure(errors, program.name, "read", failure.reason);
       return 1;
@@ -57,7 +60,8 @@ int converseOnStandardStreams(const Program& program) {
   DescriptorOutput outputBuffer(STDOUT_FILENO);
   std::istream input(&inputBuffer);
   std::ostream output(&outputBuffer);
-  return converse(program, input, output, std::cerr);
+  return converse(program, input, output, std::cerr,
+                  isatty(STDOUT_FILENO) != 0 ? Screen::terminal : Screen::none);
 }
 
 }  // namespace console

@@ -16,6 +16,11 @@ struct Program {
   std::string_view summary;  // what the program does, for its usage text: lines of at most 80
 };
 
+// Where the conversation's output is shown. A terminal shares its screen with the reports of
+// failures, so a report there starts on a line of its own; anywhere else the output holds only
+// what the program writes.
+enum class Screen { none, terminal };
+
 // Runs `program` until its input ends and returns the exit status.
 //
 // The end of the input, met where an answer should begin, ends the conversation at once with a
@@ -24,7 +29,7 @@ struct Program {
 // cannot be written: one line on `errors` ("numconv: write error: No space left on device"),
 // status 1.
 int converse(const Program& program, std::istream& input, std::ostream& output,
-             std::ostream& errors);
+             std::ostream& errors, Screen screen = Screen::none);
 
 // One line in the manner of Unix tools: "numconv: read error: Bad file descriptor", or without
 // the reason when there is none.

@@ -68,6 +68,10 @@ void Dialogue::passPendingOn() {
 }
 
 void Dialogue::passOn(std::string_view text) {
+  if (text.empty()) {
+    return;
+  }
+  lastPassedOn_ = text.back();
   const auto length = static_cast<std::streamsize>(text.size());
   if (failingAs<OutputFailed>([&] { return output_.sputn(text.data(), length); }) != length) {
     throw OutputFailed{};

@@ -63,6 +63,11 @@ class Dialogue {
   // Writes out everything pending. Throws OutputFailed when it cannot.
   void flush();
 
+  // True when nothing has been written yet or the last thing written was a line break.
+  [[nodiscard]] bool atLineStart() const {
+    return (pendingLength_ > 0 ? pending_[pendingLength_ - 1] : lastPassedOn_) == '\n';
+  }
+
   // Skips blanks up to the first character of an answer. Throws InputEnded when the input ends
   // first.
   void skipToAnswer();
@@ -106,6 +111,7 @@ class Dialogue {
   // several short texts, and each stream call has a cost of its own.
   std::array<char, 16384> pending_;
   std::size_t pendingLength_ = 0;
+  char lastPassedOn_ = '\n';
 };
 
 }  // namespace console

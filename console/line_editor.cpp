@@ -4,11 +4,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cwchar>
 #include <iostream>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -50,6 +55,66 @@ class TerminalOutput : public std::streambuf {
   std::string unfinished_;
 };
 
+// Keys read from the terminal a byte at a time and decoded in the character type of the moment.
+// Bytes that form no character are not dropped, as the editor's own reader would drop them: each
+// such sequence becomes one replacement character, shown and edited like any other, so that no key
+// a person types goes missing from the answer.
+class KeyReader {
+ public:
+  explicit KeyReader(int descriptor) noexcept : descriptor_(descriptor) {}
+
+  // 1 with the next key in `key`, 0 at the end of the input, -1 with errno set when it cannot be
+  // read: as the editor expects of a reader.
+  int next(wchar_t& key) {
+    std::size_t count = 0;
+    if (carried_) {
+      bytes_[count++] = *std::exchange(carried_, std::nullopt);
+    } else if (const int got = readByte(bytes_[count++]); got != 1) {
+      return got;
+    }
+    for (;;) {
+      std::mbstate_t state{};
+      switch (std::mbrtowc(&key, bytes_.data(), count, &state)) {
+        case kIncomplete:
+          if (count < bytes_.size()) {
+            if (const int got = readByte(bytes_[count++]); got != 1) {
+              return got;
+            }
+            continue;
+          }
+          break;
+        case kInvalid:
+          // The byte that broke a sequence may start a character of its own.
+          if (count > 1) {
+            carried_ = bytes_[count - 1];
+          }
+          break;
+        default:
+          return 1;
+      }
+      key = kReplacement;
+      return 1;
+    }
+  }
+
+ private:
+  static constexpr std::size_t kInvalid = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kIncomplete = static_cast<std::size_t>(-2);
+  static constexpr wchar_t kReplacement = L'\uFFFD';
+
+  int readByte(char& byte) const {
+    ssize_t got = 0;
+    do {
+      got = ::read(descriptor_, &byte, 1);
+    } while (got < 0 && errno == EINTR);
+    return static_cast<int>(got);
+  }
+
+  int descriptor_;
+  std::array<char, MB_LEN_MAX> bytes_{};
+  std::optional<char> carried_;
+};
+
 // Answers read a line at a time through libedit, with the held-back prompt shown by the editor.
 class EditedInput : public std::streambuf {
  public:
@@ -66,6 +131,7 @@ class EditedInput : public std::streambuf {
     el_set(editor_, EL_PROMPT, &EditedInput::promptOf);
     el_set(editor_, EL_EDITOR, "emacs");
     el_set(editor_, EL_HIST, history, history_);
+    el_wset(editor_, EL_GETCFN, &EditedInput::readKey);
     // Wide names, which the editor keeps as they are; it would copy narrow ones and never free
     // the copies.
     el_wset(editor_, EL_ADDFN, L"end-or-delete", L"End the input on an empty line, else delete",
@@ -131,27 +197,56 @@ class EditedInput : public std::streambuf {
     return CC_REFRESH;
   }
 
-  static char* promptOf(EditLine* editor) {
+  static EditedInput& of(EditLine* editor) {
     EditedInput* self = nullptr;
     el_get(editor, EL_CLIENTDATA, &self);
-    return self->prompt_.data();
+    return *self;
   }
 
+  static char* promptOf(EditLine* editor) { return of(editor).prompt_.data(); }
+
+  static int readKey(EditLine* editor, wchar_t* key) { return of(editor).keys_.next(*key); }
+
   TerminalOutput& screen_;
+  KeyReader keys_{STDIN_FILENO};
   EditLine* editor_;
   History* history_;
   std::string prompt_;
   std::string line_;
 };
 
+// True when each byte is a character of its own, as in Latin-1.
+bool decodesEveryByte() {
+  for (int value = 0; value <= UCHAR_MAX; ++value) {
+    const char byte = static_cast<char>(value);
+    std::mbstate_t state{};
+    wchar_t character = 0;
+    if (std::mbrtowc(&character, &byte, 1, &state) > 1) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Sets the character type the editor decodes keys, measures and shows characters with: the user's
+// own, unless bytes above 127 stand for no character in it (the C or POSIX locale, often left in
+// place where no language was ever set). Terminals send UTF-8 today, so UTF-8 serves there, and a
+// key such as é stays one character that Backspace takes back whole. False when no character type
+// will do.
+bool chooseCharacterType() {
+  std::setlocale(LC_CTYPE, "");
+  if (MB_CUR_MAX > 1 || decodesEveryByte()) {
+    return true;
+  }
+  return std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+}
+
 }  // namespace
 
 std::optional<int> converseThroughLineEditor(const Program& program) {
-  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0 || !chooseCharacterType()) {
     return std::nullopt;
   }
-  // The editor measures and shows the characters of the user's own language.
-  std::setlocale(LC_CTYPE, "");
   const std::string name(program.name);
   TerminalOutput screen(STDOUT_FILENO);
   EditedInput answers(name.c_str(), screen);
@@ -160,7 +255,7 @@ std::optional<int> converseThroughLineEditor(const Program& program) {
   }
   std::istream input(&answers);
   std::ostream output(&screen);
-  return converse(program, input, output, std::cerr);
+  return converse(program, input, output, std::cerr, Screen::terminal);
 }
 
 }  // namespace console
