@@ -22,6 +22,13 @@ inline const std::string kTextTail =
     "digit.  This means ";
 inline const std::string kGlitch = ", or you would get a glitchy answer\n";
 
+inline std::string repeated(const std::string& text, int times) {
+  std::string repetition;
+  for (int time = 0; time < times; ++time) {
+    repetition += text;
+  }
+  return repetition;
+}
 inline std::string bothBasesWarning(const std::string& bases) {
   return "Warning:  Your first and second numbers' base is greater than ten(" + bases + kTextTail +
          "both your bases will be treated as 10" + kGlitch;
@@ -70,7 +77,9 @@ inline std::vector<Transcript> all() {
                  kAsked + std::string(31, '1') + "\n" + kEndAtNextCycle},
       Transcript{"SmallestNumber", "10 2 -2147483648\n",
                  kAsked + "-1" + std::string(31, '0') + "\n" + kEndAtNextCycle},
-      Transcript{"LongestDigitText", "10 3 -2147483647\n",
+      Transcript{"LongestDigitText", "10 2 -2147483647\n",
+                 kAsked + repeated("-1", 31) + "\n" + kEndAtNextCycle},
+      Transcript{"NegativeDigitsInBaseThree", "10 3 -2147483647\n",
                  kAsked + "-1-2-1-1-2-1-2-2-2-1-2-1-10-20-2-10-1\n" + kEndAtNextCycle},
       Transcript{"AboveTwoToTheThirty", "10 2 1073741824\n",
                  kAsked + "1" + std::string(30, '0') + "\n" + kEndAtNextCycle},

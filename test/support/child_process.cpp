@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -199,39 +200,85 @@ std::string onTerminal(std::string_view text) {
   return shown;
 }
 
-TerminalSession::TerminalSession(const std::string& program, Output output) {
+TerminalSession::TerminalSession(const std::string& program, Output output)
+    : TerminalSession(program, Setup{output, Input::terminal, {}}) {}
+
+TerminalSession::TerminalSession(const std::string& program, const Setup& setup) {
   int outputPipe[2] = {-1, -1};
-  if (output == Output::pipe && pipe(outputPipe) != 0) {
+  if (setup.output == Output::pipe && pipe(outputPipe) != 0) {
     fail("pipe");
+  }
+  int errorsPipe[2] = {-1, -1};
+  int inputSide = -1;
+  if (setup.input == Input::ownTerminal &&
+      (openpty(&inputTerminal_, &inputSide, nullptr, nullptr, nullptr) != 0 ||
+       pipe(errorsPipe) != 0)) {
+    fail("openpty");
   }
   child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
   if (child_ < 0) {
     fail("forkpty");
   }
   if (child_ == 0) {
-    if (output == Output::pipe) {
+    if (setup.output == Output::pipe) {
       dup2(outputPipe[1], STDOUT_FILENO);
       close(outputPipe[0]);
       close(outputPipe[1]);
     }
-    // A terminal of a well-known kind, whatever the tests run in.
+    switch (setup.input) {
+      case Input::ownTerminal:
+        dup2(inputSide, STDIN_FILENO);
+        dup2(errorsPipe[1], STDERR_FILENO);
+        for (const int end : {inputSide, inputTerminal_, errorsPipe[0], errorsPipe[1]}) {
+          close(end);
+        }
+        break;
+      case Input::closed:
+        close(STDIN_FILENO);
+        break;
+      case Input::terminal:
+        break;
+    }
+    // A terminal of a well-known kind, whatever the tests run in, and no editor settings but
+    // those a test gives.
     setenv("TERM", "xterm", 1);
+    unsetenv("EDITRC");
+    for (const std::string& setting : setup.environment) {
+      putenv(const_cast<char*>(setting.c_str()));
+    }
     execute({program});
   }
-  if (output == Output::pipe) {
+  if (setup.output == Output::pipe) {
     close(outputPipe[1]);
     pipedOutput_ = outputPipe[0];
   }
+  if (setup.input == Input::ownTerminal) {
+    close(inputSide);
+    close(errorsPipe[1]);
+    pipedErrors_ = errorsPipe[0];
+  }
 }
 
-std::string TerminalSession::pipedOutput() const {
-  std::string output;
+namespace {
+
+std::string readAll(int descriptor) {
+  std::string all;
   char chunk[4096];
   ssize_t got = 0;
-  while ((got = read(pipedOutput_, chunk, sizeof chunk)) > 0 || (got < 0 && errno == EINTR)) {
-    output.append(chunk, static_cast<std::size_t>(got > 0 ? got : 0));
+  while ((got = read(descriptor, chunk, sizeof chunk)) > 0 || (got < 0 && errno == EINTR)) {
+    all.append(chunk, static_cast<std::size_t>(got > 0 ? got : 0));
   }
-  return output;
+  return all;
+}
+
+}  // namespace
+
+std::string TerminalSession::pipedOutput() const {
+  return readAll(pipedOutput_);
+}
+
+std::string TerminalSession::pipedErrors() const {
+  return readAll(pipedErrors_);
 }
 
 TerminalSession::~TerminalSession() {
@@ -239,10 +286,24 @@ TerminalSession::~TerminalSession() {
     kill(child_, SIGKILL);
     waitpid(child_, nullptr, 0);
   }
-  close(terminal_);
-  if (pipedOutput_ >= 0) {
-    close(pipedOutput_);
+  for (const int descriptor : {terminal_, inputTerminal_, pipedOutput_, pipedErrors_}) {
+    if (descriptor >= 0) {
+      close(descriptor);
+    }
   }
+}
+
+unsigned int TerminalSession::localModes() const {
+  termios modes{};
+  if (tcgetattr(terminal_, &modes) != 0) {
+    fail("tcgetattr");
+  }
+  return modes.c_lflag;
+}
+
+void TerminalSession::hangUpInput() {
+  close(inputTerminal_);
+  inputTerminal_ = -1;
 }
 
 bool TerminalSession::readMore(std::chrono::steady_clock::time_point deadline) {
@@ -275,7 +336,8 @@ bool TerminalSession::waitForScreenToEndWith(std::string_view text) {
 }
 
 void TerminalSession::type(std::string_view keys) const {
-  if (write(terminal_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
+  const int keyboard = inputTerminal_ >= 0 ? inputTerminal_ : terminal_;
+  if (write(keyboard, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
     fail("write to terminal");
   }
 }
@@ -296,6 +358,7 @@ int TerminalSession::waitForExit() {
     usleep(10000);
   }
   child_ = -1;
+  endingSignal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

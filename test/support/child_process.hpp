@@ -63,29 +63,51 @@ class TerminalSession {
  public:
   // Where the program's standard output goes: to the terminal, or to a pipe of the test's.
   enum class Output { terminal, pipe };
+  // Where the program's standard input comes from: the terminal it writes to, a second terminal
+  // of its own (standard error then goes to a pipe of the test's), or nowhere (closed).
+  enum class Input { terminal, ownTerminal, closed };
+
+  struct Setup {
+    Output output = Output::terminal;
+    Input input = Input::terminal;
+    std::vector<std::string> environment;  // NAME=value settings for the program
+  };
 
   explicit TerminalSession(const std::string& program, Output output = Output::terminal);
+  TerminalSession(const std::string& program, const Setup& setup);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
   // Waits until everything the terminal has shown ends with `text`. False on a timeout.
   bool waitForScreenToEndWith(std::string_view text);
+  // Typed on the terminal the program reads from.
   void type(std::string_view keys) const;
-  // Waits for the program to end; its exit status, or -1 when it did not exit by itself in time
-  // and was killed.
+  // With Input::ownTerminal: that terminal goes away, as when its connection is lost.
+  void hangUpInput();
+  // Waits for the program to end; its exit status, or -1 when it did not exit by itself (see
+  // endingSignal()) or did not end in time and was killed.
   int waitForExit();
+  // Once the program has ended: the signal that ended it, or 0.
+  [[nodiscard]] int endingSignal() const { return endingSignal_; }
+  // The terminal's modes as the program left them: the local flags (ECHO, ICANON, ...).
+  [[nodiscard]] unsigned int localModes() const;
   // Everything shown so far: the program's output mixed with the echo of what was typed.
   [[nodiscard]] const std::string& screen() const { return screen_; }
   // With Output::pipe, once the program has ended: all it wrote to standard output.
   [[nodiscard]] std::string pipedOutput() const;
+  // With Input::ownTerminal, once the program has ended: all it wrote to standard error.
+  [[nodiscard]] std::string pipedErrors() const;
 
  private:
   bool readMore(std::chrono::steady_clock::time_point deadline);
 
   int terminal_ = -1;
+  int inputTerminal_ = -1;
   int pipedOutput_ = -1;
+  int pipedErrors_ = -1;
   pid_t child_ = -1;
+  int endingSignal_ = 0;
   std::string screen_;
 };
 

@@ -1,0 +1,154 @@
+// Both built programs at a terminal, as a person uses them: keys typed in any locale, the editor's
+// own settings, Ctrl-C, a terminal that goes away, and reports of failures.
+#include <gtest/gtest.h>
+#include <termios.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "child_process.hpp"
+
+namespace {
+
+using testing_support::onTerminal;
+using testing_support::TerminalSession;
+
+const std::string kNumconv = testing_support::programPath("NUMCONV", NUMCONV_PATH);
+const std::string kDecbin = testing_support::programPath("DECBIN", DECBIN_PATH);
+
+const std::string kFirstBase = "Enter first num base:  ";
+const std::string kSecondBase = "Enter second num base:  ";
+const std::string kNumber = "Enter first num:  ";
+const std::string kDecbinBanner = "WELOME TO THE DECIMAL TO BINARY CONVERTER!!!\n";
+const std::string kPrompt = "Enter number:  ";
+const std::string kHeading = "\nBinary number:  \n";
+
+// decbin's answer to one number: its line break, the heading, the digits and the next prompt.
+std::string decbinAnswer(const std::string& digits) {
+  return "\n" + kHeading + digits + "\n\n\n\n" + kPrompt;
+}
+
+TerminalSession::Setup withInput(TerminalSession::Input input) {
+  TerminalSession::Setup setup;
+  setup.input = input;
+  return setup;
+}
+
+#if defined(LINE_EDITOR_BUILT)
+const std::string kBackspace = "\x7f";
+const std::string kCtrlD = "\x04";
+
+// A few keys typed at the first prompt, and what the screen shows once they are taken.
+struct Keys {
+  const char* name;
+  const std::string* program;
+  std::vector<std::string> environment;
+  std::string keys;
+  std::string screenEnd;
+};
+
+void PrintTo(const Keys& row, std::ostream* output) {
+  *output << row.name;
+}
+
+std::string editrcHome() {
+  const std::string home = testing::TempDir() + "editrc-home";
+  std::filesystem::create_directories(home);
+  // Ctrl-T types 255.
+  std::ofstream(home + "/.editrc") << "bind -s ^T 255\n";
+  return home;
+}
+
+const std::vector<Keys>& keyRows() {
+  static const std::vector<Keys> rows = {
+      {"UTF8Backspace",
+       &kDecbin,
+       {"LC_ALL=C.UTF-8"},
+       "5\xc3\xa9" + kBackspace + "\r",
+       decbinAnswer("101")},
+      {"CLocaleBackspace",
+       &kDecbin,
+       {"LC_ALL=C"},
+       "5\xc3\xa9" + kBackspace + "\r",
+       decbinAnswer("101")},
+      // A byte that is no character in the C locale is still one key: Backspace takes it back.
+      {"CLocaleByteFFBackspace",
+       &kDecbin,
+       {"LC_ALL=C"},
+       "5\xff" + kBackspace + "\r",
+       decbinAnswer("101")},
+      // ... and in an answer it is a character like any other, not the end of the input.
+      {"CLocaleByteFFInAnAnswer",
+       &kDecbin,
+       {"LC_ALL=C"},
+       "\xff 5\r",
+       decbinAnswer("") + kHeading + "101\n\n\n\n" + kPrompt},
+      // A byte that breaks a character off is a key of its own: here Backspace, which takes back
+      // the broken character.
+      {"UTF8BrokenCharacter",
+       &kDecbin,
+       {"LC_ALL=C.UTF-8"},
+       "5\xc3" + kBackspace + "\r",
+       decbinAnswer("101")},
+      {"CtrlDAtTheEndOfALine",
+       &kNumconv,
+       {},
+       "10" + kCtrlD + " 2 5\r",
+       "\n" + kSecondBase + kNumber + "101\n" + kFirstBase},
+      {"EditrcFromHome", &kDecbin, {"HOME=" + editrcHome()}, "\x14\r", decbinAnswer("11111111")},
+  };
+  return rows;
+}
+
+class KeysAtATerminal : public testing::TestWithParam<Keys> {};
+
+TEST_P(KeysAtATerminal, ReachTheAnswer) {
+  const Keys& row = GetParam();
+  TerminalSession::Setup setup;
+  setup.environment = row.environment;
+  TerminalSession terminal(*row.program, setup);
+  const bool isDecbin = row.program == &kDecbin;
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(isDecbin ? kPrompt : kFirstBase));
+  terminal.type(row.keys);
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal(row.screenEnd))) << terminal.screen();
+  terminal.type(kCtrlD);
+  EXPECT_EQ(terminal.waitForExit(), 0) << terminal.screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(LineEditor, KeysAtATerminal, testing::ValuesIn(keyRows()),
+                         [](const testing::TestParamInfo<Keys>& test) { return test.param.name; });
+#endif
+
+TEST(AtATerminal, CtrlCEndsTheProgramAndLeavesTheTerminalAsItWas) {
+  TerminalSession terminal(kNumconv);
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kFirstBase));
+  terminal.type("12\x03");
+  EXPECT_EQ(terminal.waitForExit(), -1);
+  EXPECT_EQ(terminal.endingSignal(), SIGINT);
+  const unsigned int modes = terminal.localModes();
+  EXPECT_NE(modes & ECHO, 0U) << "echo is off";
+  EXPECT_NE(modes & ICANON, 0U) << "line mode is off";
+}
+
+TEST(AtATerminal, AnInputTerminalThatGoesAwayIsAReadError) {
+  TerminalSession terminal(kNumconv, withInput(TerminalSession::Input::ownTerminal));
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kFirstBase));
+  terminal.hangUpInput();
+  EXPECT_EQ(terminal.waitForExit(), 1);
+  EXPECT_EQ(terminal.pipedErrors(), "numconv: read error: Input/output error\n");
+  // The report starts on a line of its own.
+  EXPECT_TRUE(terminal.screen().ends_with(onTerminal(kFirstBase + "\n"))) << terminal.screen();
+}
+
+TEST(AtATerminal, AReportStartsOnALineOfItsOwn) {
+  TerminalSession terminal(kDecbin, withInput(TerminalSession::Input::closed));
+  EXPECT_EQ(terminal.waitForExit(), 1);
+  EXPECT_EQ(terminal.screen(),
+            onTerminal(kDecbinBanner + kPrompt + "\ndecbin: read error: Bad file descriptor\n"));
+}
+
+}  // namespace
