@@ -1,9 +1,23 @@
 include(GNUInstallDirs)
 
 if(WIN32)
-  # A zip to unpack anywhere: the two programs, the README and the license, side by side.
+  # A zip to unpack anywhere: the two programs, their manual pages as plain text (Windows has no
+  # `man`), the README and the license, side by side.
+  find_program(GROFF groff REQUIRED)
+  set(manual_texts)
+  foreach(program numconv decbin)
+    set(page "${PROJECT_SOURCE_DIR}/man/${program}.1")
+    set(text "${PROJECT_BINARY_DIR}/manual/${program}.txt")
+    add_custom_command(
+      OUTPUT "${text}"
+      COMMAND "${CMAKE_COMMAND}" "-DGROFF=${GROFF}" "-DPAGE=${page}" "-DTEXT=${text}" -P
+              "${PROJECT_SOURCE_DIR}/cmake/manual_text.cmake"
+      DEPENDS "${page}" "${PROJECT_SOURCE_DIR}/cmake/manual_text.cmake")
+    list(APPEND manual_texts "${text}")
+  endforeach()
+  add_custom_target(manual_texts ALL DEPENDS ${manual_texts})
   install(TARGETS numconv decbin RUNTIME DESTINATION . COMPONENT numconv-tools)
-  install(FILES README.md LICENSE DESTINATION . COMPONENT numconv-tools)
+  install(FILES ${manual_texts} README.md LICENSE DESTINATION . COMPONENT numconv-tools)
   set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-win64")
   set(CPACK_GENERATOR ZIP)
   set(CPACK_STRIP_FILES ON)
