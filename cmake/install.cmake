@@ -55,9 +55,11 @@ endif()
 install(FILES ${man_pages} DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT numconv-tools)
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" ${changelog}
         DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT numconv-tools)
+# The lintian overrides speak of the Debian package only: left out of `cmake --install`, they are
+# a component of their own that the package alone takes in.
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/lintian-overrides"
         DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides" RENAME numconv-tools
-        COMPONENT numconv-tools)
+        COMPONENT debian-package EXCLUDE_FROM_ALL)
 
 set(CPACK_PACKAGE_NAME numconv-tools)
 set(CPACK_PACKAGE_VENDOR "The numconv-tools developers")
@@ -76,4 +78,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_COMPONENTS_ALL numconv-tools debian-package)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 include(CPack)
