@@ -1,8 +1,8 @@
 include(GNUInstallDirs)
 
 if(WIN32)
-  # A zip to unpack anywhere: the two programs, their manual pages as plain text (Windows has no
-  # `man`), the README and the license, side by side.
+  # What the zip to unpack anywhere holds: the two programs, their manual pages as plain text
+  # (Windows has no `man`), the README and the license, side by side. packaging/release zips it.
   find_program(GROFF groff REQUIRED)
   set(manual_texts)
   foreach(program numconv decbin)
@@ -18,10 +18,6 @@ if(WIN32)
   add_custom_target(manual_texts ALL DEPENDS ${manual_texts})
   install(TARGETS numconv decbin RUNTIME DESTINATION . COMPONENT numconv-tools)
   install(FILES ${manual_texts} README.md LICENSE DESTINATION . COMPONENT numconv-tools)
-  set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-win64")
-  set(CPACK_GENERATOR ZIP)
-  set(CPACK_STRIP_FILES ON)
-  include(CPack)
   return()
 endif()
 
