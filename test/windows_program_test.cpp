@@ -65,11 +65,11 @@ struct ProgramExe {
   const char* pathVariable;
 };
 
-class HelpUnderWine : public testing::TestWithParam<ProgramExe> {};
+class CommandLineUnderWine : public testing::TestWithParam<ProgramExe> {};
 
 // There is no `man` on Windows: the help points at the manual's text file that the zip holds
 // beside the program.
-TEST_P(HelpUnderWine, EndsByPointingAtTheManualBesideTheProgram) {
+TEST_P(CommandLineUnderWine, HelpEndsByPointingAtTheManualBesideTheProgram) {
   const ProgramExe& program = GetParam();
   const auto finished =
       testing_support::run({"wine", requiredPath(program.pathVariable), "--help"}, "");
@@ -82,7 +82,18 @@ TEST_P(HelpUnderWine, EndsByPointingAtTheManualBesideTheProgram) {
   EXPECT_EQ(finished.errors, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, HelpUnderWine,
+TEST_P(CommandLineUnderWine, VersionIsTheProjects) {
+  const ProgramExe& program = GetParam();
+  const auto finished =
+      testing_support::run({"wine", requiredPath(program.pathVariable), "--version"}, "");
+  EXPECT_EQ(finished.exitStatus, 0);
+  EXPECT_TRUE(finished.output.starts_with(program.name + " (numconv-tools) " +
+                                          NUMCONV_TOOLS_VERSION + "\r\n"))
+      << finished.output;
+  EXPECT_EQ(finished.errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, CommandLineUnderWine,
                          testing::Values(ProgramExe{"numconv", "NUMCONV_EXE"},
                                          ProgramExe{"decbin", "DECBIN_EXE"}),
                          [](const testing::TestParamInfo<ProgramExe>& testCase) {
