@@ -1,13 +1,23 @@
 include(GNUInstallDirs)
 
 if(WIN32)
-  # A zip to unpack anywhere: the two programs, the README and the license, side by side.
+  # What the zip to unpack anywhere holds: the two programs, their manual pages as plain text
+  # (Windows has no `man`), the README and the license, side by side. packaging/release zips it.
+  find_program(GROFF groff REQUIRED)
+  set(manual_texts)
+  foreach(program numconv decbin)
+    set(page "${PROJECT_SOURCE_DIR}/man/${program}.1")
+    set(text "${PROJECT_BINARY_DIR}/manual/${program}.txt")
+    add_custom_command(
+      OUTPUT "${text}"
+      COMMAND "${CMAKE_COMMAND}" "-DGROFF=${GROFF}" "-DPAGE=${page}" "-DTEXT=${text}" -P
+              "${PROJECT_SOURCE_DIR}/cmake/manual_text.cmake"
+      DEPENDS "${page}" "${PROJECT_SOURCE_DIR}/cmake/manual_text.cmake")
+    list(APPEND manual_texts "${text}")
+  endforeach()
+  add_custom_target(manual_texts ALL DEPENDS ${manual_texts})
   install(TARGETS numconv decbin RUNTIME DESTINATION . COMPONENT numconv-tools)
-  install(FILES README.md LICENSE DESTINATION . COMPONENT numconv-tools)
-  set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-win64")
-  set(CPACK_GENERATOR ZIP)
-  set(CPACK_STRIP_FILES ON)
-  include(CPack)
+  install(FILES ${manual_texts} README.md LICENSE DESTINATION . COMPONENT numconv-tools)
   return()
 endif()
 
@@ -41,9 +51,11 @@ endif()
 install(FILES ${man_pages} DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT numconv-tools)
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" ${changelog}
         DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT numconv-tools)
+# The lintian overrides speak of the Debian package only: left out of `cmake --install`, they are
+# a component of their own that the package alone takes in.
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/lintian-overrides"
         DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides" RENAME numconv-tools
-        COMPONENT numconv-tools)
+        COMPONENT debian-package EXCLUDE_FROM_ALL)
 
 set(CPACK_PACKAGE_NAME numconv-tools)
 set(CPACK_PACKAGE_VENDOR "The numconv-tools developers")
@@ -62,4 +74,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_COMPONENTS_ALL numconv-tools debian-package)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 include(CPack)

@@ -31,9 +31,13 @@ void writeHelp(const Program& program, std::ostream& output) {
             " 0  if the input ended,\n"
             " 1  if the input could not be read or the output could not be written,\n"
             " 2  if the command line was wrong.\n"
-            "\n"
-            "Full documentation: man "
-         << program.name << "\n";
+            "\n";
+#ifdef _WIN32
+  // Windows has no `man`: the zip carries each manual page as a text file beside the program.
+  output << "Full documentation: " << program.name << ".txt, beside " << program.name << ".exe\n";
+#else
+  output << "Full documentation: man " << program.name << "\n";
+#endif
 }
 
 void writeVersion(const Program& program, std::ostream& output) {

@@ -1,5 +1,5 @@
 # Installs the build into an empty folder and checks what lands there: both programs, which run,
-# and both manual pages.
+# both manual pages and the doc files, and nothing that only the Debian package needs.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE status OUTPUT_QUIET)
@@ -15,6 +15,13 @@ foreach(page numconv.1 decbin.1)
 endforeach()
 if(NOT EXISTS "${PREFIX}/share/doc/numconv-tools/copyright")
   message(FATAL_ERROR "share/doc/numconv-tools/copyright was not installed")
+endif()
+if(NOT EXISTS "${PREFIX}/share/doc/numconv-tools/changelog"
+   AND NOT EXISTS "${PREFIX}/share/doc/numconv-tools/changelog.gz")
+  message(FATAL_ERROR "share/doc/numconv-tools/changelog was not installed")
+endif()
+if(EXISTS "${PREFIX}/share/lintian")
+  message(FATAL_ERROR "the Debian package's lintian overrides were installed into ${PREFIX}")
 endif()
 
 foreach(program numconv decbin)

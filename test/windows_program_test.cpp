@@ -60,4 +60,44 @@ INSTANTIATE_TEST_SUITE_P(UnderWine, NumconvExe, testing::ValuesIn(numconv_transc
 INSTANTIATE_TEST_SUITE_P(UnderWine, DecbinExe, testing::ValuesIn(decbin_transcripts::all()),
                          testing_support::nameOf);
 
+struct ProgramExe {
+  std::string name;
+  const char* pathVariable;
+};
+
+class CommandLineUnderWine : public testing::TestWithParam<ProgramExe> {};
+
+// There is no `man` on Windows: the help points at the manual's text file that the zip holds
+// beside the program.
+TEST_P(CommandLineUnderWine, HelpEndsByPointingAtTheManualBesideTheProgram) {
+  const ProgramExe& program = GetParam();
+  const auto finished =
+      testing_support::run({"wine", requiredPath(program.pathVariable), "--help"}, "");
+  EXPECT_EQ(finished.exitStatus, 0);
+  EXPECT_TRUE(finished.output.starts_with("Usage: " + program.name + " [OPTION]\r\n"))
+      << finished.output;
+  EXPECT_TRUE(finished.output.ends_with(withWindowsLineBreaks(
+      "\n\nFull documentation: " + program.name + ".txt, beside " + program.name + ".exe\n")))
+      << finished.output;
+  EXPECT_EQ(finished.errors, "");
+}
+
+TEST_P(CommandLineUnderWine, VersionIsTheProjects) {
+  const ProgramExe& program = GetParam();
+  const auto finished =
+      testing_support::run({"wine", requiredPath(program.pathVariable), "--version"}, "");
+  EXPECT_EQ(finished.exitStatus, 0);
+  EXPECT_TRUE(finished.output.starts_with(program.name + " (numconv-tools) " +
+                                          NUMCONV_TOOLS_VERSION + "\r\n"))
+      << finished.output;
+  EXPECT_EQ(finished.errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, CommandLineUnderWine,
+                         testing::Values(ProgramExe{"numconv", "NUMCONV_EXE"},
+                                         ProgramExe{"decbin", "DECBIN_EXE"}),
+                         [](const testing::TestParamInfo<ProgramExe>& testCase) {
+                           return testCase.param.name;
+                         });
+
 }  // namespace

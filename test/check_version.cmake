@@ -1,0 +1,35 @@
+# Checks that everything that states the version states VERSION, the one in project(): the
+# programs' --version (PROGRAMS), the manual pages' headers (PAGES) and the latest entry of the
+# Debian changelog (CHANGELOG). The file and folder names of a release are checked by
+# packaging/check-release.
+set(disagreements "")
+
+foreach(program IN LISTS PROGRAMS)
+  get_filename_component(name "${program}" NAME_WE)
+  execute_process(COMMAND "${program}" --version INPUT_FILE /dev/null OUTPUT_VARIABLE text
+                  RESULT_VARIABLE status)
+  string(REGEX MATCH "^[^\n]*" first_line "${text}")
+  if(NOT status EQUAL 0 OR NOT first_line STREQUAL "${name} (numconv-tools) ${VERSION}")
+    string(APPEND disagreements "\n  ${name} --version says: ${first_line}")
+  endif()
+endforeach()
+
+foreach(page IN LISTS PAGES)
+  file(STRINGS "${page}" header REGEX "^\\.TH ")
+  string(FIND "${header}" "\"numconv-tools ${VERSION}\"" found)
+  if(found EQUAL -1)
+    string(APPEND disagreements "\n  ${page} has the header: ${header}")
+  endif()
+endforeach()
+
+# The latest entry's first line; read whole, as file(STRINGS) would split it at its semicolon.
+file(READ "${CHANGELOG}" changelog)
+string(REGEX MATCH "^[^\n]*" latest "${changelog}")
+string(FIND "${latest}" "numconv-tools (${VERSION}) " found)
+if(NOT found EQUAL 0)
+  string(APPEND disagreements "\n  the Debian changelog's latest entry is: ${latest}")
+endif()
+
+if(disagreements)
+  message(FATAL_ERROR "Not version ${VERSION}, the one in project():${disagreements}")
+endif()
