@@ -27,11 +27,6 @@ const std::string kDecbinBanner = "WELOME TO THE DECIMAL TO BINARY CONVERTER!!!\
 const std::string kPrompt = "Enter number:  ";
 const std::string kHeading = "\nBinary number:  \n";
 
-// decbin's answer to one number: its line break, the heading, the digits and the next prompt.
-std::string decbinAnswer(const std::string& digits) {
-  return "\n" + kHeading + digits + "\n\n\n\n" + kPrompt;
-}
-
 TerminalSession::Setup withInput(TerminalSession::Input input) {
   TerminalSession::Setup setup;
   setup.input = input;
@@ -39,6 +34,11 @@ TerminalSession::Setup withInput(TerminalSession::Input input) {
 }
 
 #if defined(LINE_EDITOR_BUILT)
+// decbin's answer to one number: its line break, the heading, the digits and the next prompt.
+std::string decbinAnswer(const std::string& digits) {
+  return "\n" + kHeading + digits + "\n\n\n\n" + kPrompt;
+}
+
 const std::string kBackspace = "\x7f";
 const std::string kCtrlD = "\x04";
 
