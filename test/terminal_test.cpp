@@ -56,7 +56,7 @@ void PrintTo(const Keys& row, std::ostream* output) {
 }
 
 std::string editrcHome() {
-  const std::string home = testing::TempDir() + "editrc-home";
+  std::string home = testing::TempDir() + "editrc-home";
   std::filesystem::create_directories(home);
   // Ctrl-T types 255.
   std::ofstream(home + "/.editrc") << "bind -s ^T 255\n";
