@@ -1,5 +1,15 @@
 include(GNUInstallDirs)
 
+if(EMSCRIPTEN)
+  # A zip of the page's folder, to put on any static server or open from disk, with the license.
+  install(DIRECTORY "${PROJECT_BINARY_DIR}/site/" DESTINATION . COMPONENT numconv-tools)
+  install(FILES LICENSE DESTINATION . COMPONENT numconv-tools)
+  set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-web")
+  set(CPACK_GENERATOR ZIP)
+  include(CPack)
+  return()
+endif()
+
 if(WIN32)
   # A zip to unpack anywhere: the two programs, the README and the license, side by side.
   install(TARGETS numconv decbin RUNTIME DESTINATION . COMPONENT numconv-tools)

@@ -9,23 +9,33 @@
 namespace web {
 namespace {
 
+// JavaScript, which clang-format would take for C++ and break.
+// clang-format off
+
 // The typed text copied into `buffer`: its length, 0 while nothing is typed, -1 once the input
 // has ended.
 EM_JS(int, takeTypedText, (char* buffer, int capacity), {
   const typed = Module.terminal.take(capacity);
-  if (typed == = null) {
+  if (typed === null) {
     return -1;
   }
   HEAPU8.set(typed, buffer);
   return typed.length;
 });
 
-EM_ASYNC_JS(void, waitUntilTyped, (), { await Module.terminal.typed(); });
+EM_ASYNC_JS(void, waitUntilTyped, (), {
+  await Module.terminal.typed();
+});
 
-EM_JS(void, showOutput, (const char* text, int length),
-      { Module.terminal.show(HEAPU8.subarray(text, text + length)); });
+EM_JS(void, showOutput, (const char* text, int length), {
+  Module.terminal.show(HEAPU8.subarray(text, text + length));
+});
 
-EM_JS(void, reportEnd, (int status), { Module.terminal.ended(status); });
+EM_JS(void, reportEnd, (int status), {
+  Module.terminal.ended(status);
+});
+
+// clang-format on
 
 }  // namespace
 
