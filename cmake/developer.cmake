@@ -26,7 +26,8 @@ if(CODESPELL)
   add_custom_target(
     spell-check
     COMMAND "${CODESPELL}" README.md HACKING.md man packaging cmake .ci bench CMakeLists.txt
-            CMakePresets.json web/site web/test web/CMakeLists.txt web/package.json ${cxx_sources}
+            CMakePresets.json web/site web/test web/CMakeLists.txt web/package.json web/embed_wasm.js
+            web/embedded_wasm.js web/run_in_node.js ${cxx_sources}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" VERBATIM)
 endif()
 
