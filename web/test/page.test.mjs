@@ -168,17 +168,27 @@ function programOutput(transcript, echoes) {
 }
 
 for (const [program, { banner, rows }] of Object.entries(transcripts)) {
+  // One page for all the rows: each row after the first starts the program again.
   describe(`${program} transcripts typed into the page`, () => {
     const typed = rows.filter((row) => typeable(row.input));
+    let opened;
+    before(async () => {
+      opened = await openPage(`${siteUrl}?program=${program}`);
+    });
+    after(() => opened.page.close());
+
     test("most rows can be typed", () => assert.ok(typed.length >= rows.length * 0.8, `${typed.length} of ${rows.length}`));
     for (const row of typed) {
       test(row.name, async () => {
-        const { page, problems } = await openPage(`${siteUrl}?program=${program}`);
+        const { page, problems } = opened;
+        if ((await state(page)) === "ended") {
+          await page.click("#start-again");
+          await untilSettled(page);
+        }
         const { echoes, transcript } = await typeSession(page, row.input);
         assert.equal(programOutput(transcript, echoes), banner + row.output);
         assert.match(await page.$eval("#status", (element) => element.textContent), /exit status 0/);
         assert.deepEqual(problems, []);
-        await page.close();
       });
     }
   });
