@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -11,6 +10,10 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+
+#if !defined(__cpp_lib_to_chars) || defined(DECBIN_WITHOUT_FLOATING_FROM_CHARS)
+#include "decbin/fast_nearest_double.hpp"
+#endif
 
 namespace decbin {
 namespace {
@@ -27,39 +30,25 @@ std::optional<double> nearestDouble(const char* begin, const char* end) {
   return value;
 }
 #else
-// Every power of ten that a double holds exactly.
-constexpr std::array<double, 23> kExactPowersOfTen = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// A number of at most 15 digits is an exact double, and so is a power of ten up to 10^22: one
-// multiplication or division of the two, which rounds correctly, gives the nearest double
-// (Clinger's fast path). Nothing for other numbers, or where arithmetic is done in a wider type
-// and rounded twice.
-std::optional<double> nearestByOneOperation(const char* begin, const char* end) {
-  constexpr std::ptrdiff_t kExactDigits = 15;
-  const char* const mark = std::find(begin, end, 'e');
-  int scale = 0;
-  std::from_chars(mark + 1, end, scale);
-  if (FLT_EVAL_METHOD != 0 || mark - begin > kExactDigits || scale < -22 || scale > 22) {
-    return std::nullopt;
-  }
-  std::int64_t digits = 0;
-  for (const char* digit = begin; digit != mark; ++digit) {
-    digits = digits * 10 + (*digit - '0');
-  }
-  const auto significand = static_cast<double>(digits);
-  const double power = kExactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
-  return scale < 0 ? significand / power : significand * power;
-}
-
 // The standard library has no floating-point from_chars. strtod rounds as exactly, and with no
-// decimal point in the text no locale can change what it means; but some C libraries take long
-// over it (in a 128-bit long double done in software), so the numbers that one operation finds
-// exactly are found so.
+// decimal point in the text no locale can change what it means; the exact shortcuts spare it
+// most numbers.
 std::optional<double> nearestDouble(const char* begin, const char* end) {
-  if (const auto exact = nearestByOneOperation(begin, end)) {
-    return exact;
+  constexpr std::ptrdiff_t kDigitsOfUint64 = 19;
+  const char* const mark = std::find(begin, end, 'e');
+  if (mark - begin <= kDigitsOfUint64) {
+    std::uint64_t digits = 0;
+    for (const char* digit = begin; digit != mark; ++digit) {
+      digits = digits * 10 + static_cast<std::uint64_t>(*digit - '0');
+    }
+    int scale = 0;
+    std::from_chars(mark + 1, end, scale);
+    if (const auto exact = fast_nearest_double::byOneOperation(digits, scale)) {
+      return exact;
+    }
+    if (const auto exact = fast_nearest_double::byPowerOfFive(digits, scale)) {
+      return exact;
+    }
   }
   const double value = std::strtod(begin, nullptr);
   if (std::isinf(value)) {

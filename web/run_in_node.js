@@ -1,5 +1,6 @@
 // Runs a program's WebAssembly build under node, with standard input and output as its terminal,
 // through the same bridge as the page: large reads and writes, as the native programs make.
+// What the program writes reaches standard output at the latest when it waits for input.
 //
 //   node run_in_node.js site/numconv.js <answers >output
 "use strict";
@@ -9,6 +10,10 @@ const path = require("path");
 const createProgram = require(path.resolve(process.argv[2]));
 
 const chunk = Buffer.alloc(65536);
+// Output is gathered here and written a mebibyte at a time, and whenever the program waits or
+// ends: each write from node costs far more than the copy.
+const gathered = Buffer.alloc(1 << 20);
+let gatheredLength = 0;
 let readAhead = null;
 let inputEnded = false;
 
@@ -22,6 +27,23 @@ function readSome(capacity) {
     }
     throw error;
   }
+}
+
+function writeAll(bytes) {
+  for (let written = 0; written < bytes.length; ) {
+    try {
+      written += fs.writeSync(1, bytes, written, bytes.length - written);
+    } catch (error) {
+      if (error.code !== "EAGAIN") {
+        throw error;
+      }
+    }
+  }
+}
+
+function writeGathered() {
+  writeAll(gathered.subarray(0, gatheredLength));
+  gatheredLength = 0;
 }
 
 const terminal = {
@@ -42,6 +64,7 @@ const terminal = {
     return got < 0 ? chunk.subarray(0, 0) : chunk.subarray(0, got);
   },
   typed() {
+    writeGathered();
     return new Promise((resolve, reject) => {
       fs.read(0, Buffer.alloc(chunk.length), 0, chunk.length, null, (error, got, buffer) => {
         if (error) {
@@ -58,17 +81,18 @@ const terminal = {
     });
   },
   show(bytes) {
-    for (let written = 0; written < bytes.length; ) {
-      try {
-        written += fs.writeSync(1, bytes, written, bytes.length - written);
-      } catch (error) {
-        if (error.code !== "EAGAIN") {
-          throw error;
-        }
-      }
+    if (gatheredLength + bytes.length > gathered.length) {
+      writeGathered();
+    }
+    if (bytes.length > gathered.length) {
+      writeAll(bytes);
+    } else {
+      gathered.set(bytes, gatheredLength);
+      gatheredLength += bytes.length;
     }
   },
   ended(status) {
+    writeGathered();
     process.exitCode = status;
   },
 };
