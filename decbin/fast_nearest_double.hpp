@@ -29,7 +29,16 @@ inline std::optional<double> byOneOperation(std::uint64_t digits, int scale) {
   return scale < 0 ? significand / power : significand * power;
 }
 
-__extension__ using Uint128 = unsigned __int128;
+// The upper 64 bits of the 128-bit product of `left` and `right`, from their 32-bit halves.
+constexpr std::uint64_t upperHalfOfProduct(std::uint64_t left, std::uint64_t right) {
+  constexpr std::uint64_t kLowHalf = 0xffffffff;
+  const std::uint64_t lowLow = (left & kLowHalf) * (right & kLowHalf);
+  const std::uint64_t highLow = (left >> 32) * (right & kLowHalf);
+  const std::uint64_t lowHigh = (left & kLowHalf) * (right >> 32);
+  const std::uint64_t highHigh = (left >> 32) * (right >> 32);
+  const std::uint64_t middle = (lowLow >> 32) + (highLow & kLowHalf) + (lowHigh & kLowHalf);
+  return highHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32);
+}
 
 inline constexpr int kLargestScale = 308;
 
@@ -38,15 +47,15 @@ constexpr std::array<std::uint64_t, kLargestScale + 1> powersOfFive() {
   // 5^q in 32-bit words, least significant first: 5^308 takes 716 bits.
   constexpr int kWords = 23;
   std::array<std::uint32_t, kWords> power{1};
-  const auto word = [&power](int index) -> Uint128 {
+  const auto word = [&power](int index) -> std::uint64_t {
     return index >= 0 && index < kWords ? power[static_cast<std::size_t>(index)] : 0;
   };
   // The 64 bits of 5^q from bit `from` up; bits below 0 are zeros.
   const auto bitsFrom = [&word](int from) {
     const int index = from >= 0 ? from / 32 : -((31 - from) / 32);
     const int offset = from - index * 32;
-    const Uint128 window = word(index) | word(index + 1) << 32 | word(index + 2) << 64;
-    return static_cast<std::uint64_t>(window >> offset);
+    const std::uint64_t low = word(index) | word(index + 1) << 32;
+    return offset == 0 ? low : low >> offset | word(index + 2) << (64 - offset);
   };
   std::array<std::uint64_t, kLargestScale + 1> table{};
   for (auto& entry : table) {
@@ -73,7 +82,7 @@ constexpr std::array<std::uint64_t, kLargestScale + 1> powersOfFive() {
 inline std::optional<double> byPowerOfFive(std::uint64_t digits, int scale) {
   static constexpr std::array<std::uint64_t, kLargestScale + 1> kPowersOfFive = powersOfFive();
   constexpr std::uint64_t kBelowMantissa = 0x1ff;
-  if (digits == 0 || scale < 0 || scale > kLargestScale) {
+  if (digits == 0 || scale < 0 || static_cast<std::size_t>(scale) >= kPowersOfFive.size()) {
     return std::nullopt;
   }
   int leadingZeros = std::countl_zero(digits);
@@ -83,7 +92,7 @@ inline std::optional<double> byPowerOfFive(std::uint64_t digits, int scale) {
   // bits are right or 1 too small. So the mantissa is right unless the 9 bits below it are all
   // ones, where a carry could still reach it; when they are all zeros with the half bit set, the
   // value might lie right between two doubles. strtod decides both.
-  const auto upper = static_cast<std::uint64_t>((Uint128{shifted} * power) >> 64);
+  const std::uint64_t upper = upperHalfOfProduct(shifted, power);
   const std::uint64_t upperBit = upper >> 63;
   std::uint64_t mantissa = upper >> (upperBit + 9);
   leadingZeros += static_cast<int>(1 ^ upperBit);

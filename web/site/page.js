@@ -28,9 +28,13 @@ let draft = "";
 const encoder = new TextEncoder();
 const nothingTyped = new Uint8Array(0);
 
+// The status line is read out by screen readers when it changes, so it says only what the
+// transcript does not: that the program runs, and how it ended.
 function setState(state, message) {
   body.dataset.state = state;
-  statusLine.textContent = message;
+  if (statusLine.textContent !== message) {
+    statusLine.textContent = message;
+  }
 }
 
 function showText(text) {
@@ -90,7 +94,7 @@ class Session {
         return piece;
       },
       typed: () => {
-        setState("waiting", `${programName} is waiting for an answer.`);
+        setState("waiting", `${programName} is running.`);
         return new Promise((resolve) => {
           this.wake = resolve;
         });
@@ -113,7 +117,7 @@ function start() {
   answer.value = "";
   againButton.hidden = true;
   session = new Session();
-  setState("running", `${programName} is starting.`);
+  setState("running", `${programName} is running.`);
   window.createProgram({ terminal: session.terminal() });
   answer.focus();
 }
