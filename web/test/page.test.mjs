@@ -355,7 +355,7 @@ describe("accessibility and the screenshots", () => {
   const sessions = { numconv: ["10", "16", "255", "8 2 2026"], decbin: ["5.5", "1e20"] };
   for (const [program, answers] of Object.entries(sessions)) {
     test(`${program}: axe-core finds no violation, waiting and ended, at 375 pixels and wider`, async () => {
-      for (const viewport of [{ width: 900, height: 760 }, { width: 375, height: 760 }]) {
+      for (const viewport of [{ width: 900, height: 600 }, { width: 375, height: 760 }]) {
         const { page, problems } = await openPage(`${siteUrl}?program=${program}`, viewport);
         // axe-core is put into the page by the test, past the page's own policy.
         await page.setBypassCSP(true);
