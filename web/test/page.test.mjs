@@ -187,6 +187,10 @@ for (const [program, { banner, rows }] of Object.entries(transcripts)) {
         }
         const { echoes, transcript } = await typeSession(page, row.input);
         assert.equal(programOutput(transcript, echoes), banner + row.output);
+        // Output comes in one piece before each wait and one at the end, never a character at a
+        // time: each piece and each echo is one text node.
+        const pieces = await page.$eval("#transcript", (element) => element.childNodes.length);
+        assert.ok(pieces <= 2 * echoes.length + 2, `${pieces} pieces for ${echoes.length} answers`);
         assert.match(await page.$eval("#status", (element) => element.textContent), /exit status 0/);
         assert.deepEqual(problems, []);
       });
