@@ -30,7 +30,7 @@ function readSome(capacity) {
 }
 
 function writeAll(bytes) {
-  for (let written = 0; written < bytes.length; ) {
+  for (let written = 0; written < bytes.length;) {
     try {
       written += fs.writeSync(1, bytes, written, bytes.length - written);
     } catch (error) {

@@ -17,8 +17,11 @@ import puppeteer from "puppeteer-core";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const site = path.resolve(process.env.SITE ?? path.join(root, "build/web/site"));
-const rowsProgram = process.env.TRANSCRIPT_ROWS ?? path.join(root, "build/dev/test/transcript_rows");
-const screenshots = path.resolve(process.env.SCREENSHOTS ?? path.join(root, "build/web/screenshots"));
+const rowsProgram =
+  process.env.TRANSCRIPT_ROWS ?? path.join(root, "build/dev/test/transcript_rows");
+const screenshots = path.resolve(
+  process.env.SCREENSHOTS ?? path.join(root, "build/web/screenshots"),
+);
 const axeScript = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
 const transcripts = JSON.parse(execFileSync(rowsProgram, { encoding: "latin1" }));
@@ -89,7 +92,9 @@ async function openPage(url, viewport = { width: 900, height: 700 }) {
   page.on("request", (request) => {
     const requested = new URL(request.url());
     const ownFile =
-      requested.protocol === "file:" ? requested.pathname.startsWith(site) : requested.origin === origin;
+      requested.protocol === "file:"
+        ? requested.pathname.startsWith(site)
+        : requested.origin === origin;
     if (!ownFile) {
       problems.push(`request beyond the site: ${request.url()}`);
     }
@@ -99,7 +104,10 @@ async function openPage(url, viewport = { width: 900, height: 700 }) {
     window.statesTaken = [];
     document.addEventListener("DOMContentLoaded", () => {
       new MutationObserver((records) => {
-        window.statesTaken.push(...records.slice(1).map((record) => record.oldValue), document.body.dataset.state);
+        window.statesTaken.push(
+          ...records.slice(1).map((record) => record.oldValue),
+          document.body.dataset.state,
+        );
       }).observe(document.body, { attributeFilter: ["data-state"], attributeOldValue: true });
     });
   });
@@ -140,7 +148,11 @@ async function typeSession(page, input) {
     await statesTaken(page);
     await page.keyboard.press("Enter");
     await untilSettled(page);
-    assert.equal((await statesTaken(page))[0], "running", "an answer sent sets the page running at once");
+    assert.equal(
+      (await statesTaken(page))[0],
+      "running",
+      "an answer sent sets the page running at once",
+    );
   }
   assert.equal(await untilSettled(page), "waiting");
   if (unfinished === "") {
@@ -177,7 +189,8 @@ for (const [program, { banner, rows }] of Object.entries(transcripts)) {
     });
     after(() => opened.page.close());
 
-    test("most rows can be typed", () => assert.ok(typed.length >= rows.length * 0.8, `${typed.length} of ${rows.length}`));
+    test("most rows can be typed", () =>
+      assert.ok(typed.length >= rows.length * 0.8, `${typed.length} of ${rows.length}`));
     for (const row of typed) {
       test(row.name, async () => {
         const { page, problems } = opened;
@@ -191,7 +204,10 @@ for (const [program, { banner, rows }] of Object.entries(transcripts)) {
         // time: each piece and each echo is one text node.
         const pieces = await page.$eval("#transcript", (element) => element.childNodes.length);
         assert.ok(pieces <= 2 * echoes.length + 2, `${pieces} pieces for ${echoes.length} answers`);
-        assert.match(await page.$eval("#status", (element) => element.textContent), /exit status 0/);
+        assert.match(
+          await page.$eval("#status", (element) => element.textContent),
+          /exit status 0/,
+        );
         assert.deepEqual(problems, []);
       });
     }
@@ -211,12 +227,16 @@ describe("the page as a terminal", () => {
     await page.evaluate(() => {
       const clipboardData = new DataTransfer();
       clipboardData.setData("text/plain", "0\r\n2\n10\n10 16 255\n7");
-      document.getElementById("answer").dispatchEvent(
-        new ClipboardEvent("paste", { clipboardData, bubbles: true, cancelable: true }),
-      );
+      document
+        .getElementById("answer")
+        .dispatchEvent(
+          new ClipboardEvent("paste", { clipboardData, bubbles: true, cancelable: true }),
+        );
     });
     assert.equal(await untilSettled(page), "waiting");
-    const warning = transcripts.numconv.rows.find((row) => row.name === "SecondBaseAboveTen").output;
+    const warning = transcripts.numconv.rows.find(
+      (row) => row.name === "SecondBaseAboveTen",
+    ).output;
     const sixteenWarning = warning.slice(warning.indexOf("Warning"), warning.indexOf(number));
     assert.equal(
       await shown(page),
@@ -261,10 +281,20 @@ describe("the page as a terminal", () => {
     await untilSettled(page);
     await pressCtrlD(page);
     assert.equal(await untilSettled(page), "ended");
-    assert.equal(await shown(page), `${numconv}${firstBase}10 2 5\n${secondBase}${number}101\n${firstBase}\n`);
-    assert.equal(await page.$eval("#status", (status) => status.textContent), "numconv has ended (exit status 0).");
+    assert.equal(
+      await shown(page),
+      `${numconv}${firstBase}10 2 5\n${secondBase}${number}101\n${firstBase}\n`,
+    );
+    assert.equal(
+      await page.$eval("#status", (status) => status.textContent),
+      "numconv has ended (exit status 0).",
+    );
     assert.equal(await page.evaluate(() => document.activeElement.id), "start-again");
-    assert.equal(await page.$eval("#answer", (answer) => answer.offsetParent), null, "no answer field once ended");
+    assert.equal(
+      await page.$eval("#answer", (answer) => answer.offsetParent),
+      null,
+      "no answer field once ended",
+    );
 
     await page.keyboard.press("Enter");
     assert.equal(await untilSettled(page), "waiting");
@@ -274,7 +304,10 @@ describe("the page as a terminal", () => {
     await page.type("#answer", "10 2 6");
     await page.keyboard.press("Enter");
     await untilSettled(page);
-    assert.equal(await shown(page), `${numconv}${firstBase}10 2 6\n${secondBase}${number}110\n${firstBase}`);
+    assert.equal(
+      await shown(page),
+      `${numconv}${firstBase}10 2 6\n${secondBase}${number}110\n${firstBase}`,
+    );
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -299,7 +332,10 @@ describe("the page as a terminal", () => {
     await page.keyboard.press("Enter");
     await untilSettled(page);
     // Three words, none of them a number: each question keeps its default.
-    assert.equal(await shown(page), `${numconv}${firstBase}${html}\n${secondBase}${number}0\n${firstBase}`);
+    assert.equal(
+      await shown(page),
+      `${numconv}${firstBase}${html}\n${secondBase}${number}0\n${firstBase}`,
+    );
     assert.equal(await page.$$eval("#transcript *", (elements) => elements.length), 0);
     assert.equal(await page.$$eval("img", (images) => images.length), 0);
     assert.deepEqual(problems, []);
@@ -314,11 +350,25 @@ describe("the page as a terminal", () => {
       const range = document.createRange();
       range.setStart(text, text.length - 1);
       range.setEnd(text, text.length);
-      const box = (rect) => ({ top: rect.top, bottom: rect.bottom, right: rect.right, left: rect.left });
-      return [box(range.getBoundingClientRect()), box(document.getElementById("answer").getBoundingClientRect())];
+      const box = (rect) => ({
+        top: rect.top,
+        bottom: rect.bottom,
+        right: rect.right,
+        left: rect.left,
+      });
+      return [
+        box(range.getBoundingClientRect()),
+        box(document.getElementById("answer").getBoundingClientRect()),
+      ];
     });
-    assert.ok(field.left >= prompt.right - 1 && field.left - prompt.right < 20, JSON.stringify({ prompt, field }));
-    assert.ok(field.top < prompt.bottom && field.bottom > prompt.top, JSON.stringify({ prompt, field }));
+    assert.ok(
+      field.left >= prompt.right - 1 && field.left - prompt.right < 20,
+      JSON.stringify({ prompt, field }),
+    );
+    assert.ok(
+      field.top < prompt.bottom && field.bottom > prompt.top,
+      JSON.stringify({ prompt, field }),
+    );
     await page.close();
   });
 
@@ -326,18 +376,27 @@ describe("the page as a terminal", () => {
     const fromDisk = `${pathToFileURL(path.join(site, "index.html"))}?program=decbin`;
     const { page, problems } = await openPage(fromDisk);
     const { transcript } = await typeSession(page, "5.5\n");
-    assert.equal(transcript, `${transcripts.decbin.banner}Enter number:  5.5\n\nBinary number:  \n101\n\n\n\nEnter number:  \n`);
+    assert.equal(
+      transcript,
+      `${transcripts.decbin.banner}Enter number:  5.5\n\nBinary number:  \n101\n\n\n\nEnter number:  \n`,
+    );
     assert.deepEqual(problems, []);
     await page.close();
   });
 
   test("at 375 pixels wide, long digit lines wrap and nothing runs off the side", async () => {
-    const { page, problems } = await openPage(`${siteUrl}?program=decbin`, { width: 375, height: 700 });
+    const { page, problems } = await openPage(`${siteUrl}?program=decbin`, {
+      width: 375,
+      height: 700,
+    });
     await page.type("#answer", "-1e400");
     await page.keyboard.press("Enter");
     await untilSettled(page);
     assert.ok((await shown(page)).includes("1".repeat(53)));
-    const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+    const widths = await page.evaluate(() => [
+      document.documentElement.scrollWidth,
+      window.innerWidth,
+    ]);
     assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} pixels wide in ${widths[1]}`);
     assert.deepEqual(problems, []);
     await page.close();
@@ -350,7 +409,12 @@ async function accessibilityViolations(page) {
   for (const scheme of ["light", "dark"]) {
     await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
     const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
-    found.push(...violations.map((violation) => `${scheme}: ${violation.id}: ${violation.help} (${violation.nodes.map((node) => node.target).join(", ")})`));
+    found.push(
+      ...violations.map(
+        (violation) =>
+          `${scheme}: ${violation.id}: ${violation.help} (${violation.nodes.map((node) => node.target).join(", ")})`,
+      ),
+    );
   }
   return found;
 }
@@ -359,7 +423,10 @@ describe("accessibility and the screenshots", () => {
   const sessions = { numconv: ["10", "16", "255", "8 2 2026"], decbin: ["5.5", "1e20"] };
   for (const [program, answers] of Object.entries(sessions)) {
     test(`${program}: axe-core finds no violation, waiting and ended, at 375 pixels and wider`, async () => {
-      for (const viewport of [{ width: 900, height: 600 }, { width: 375, height: 760 }]) {
+      for (const viewport of [
+        { width: 900, height: 600 },
+        { width: 375, height: 760 },
+      ]) {
         const { page, problems } = await openPage(`${siteUrl}?program=${program}`, viewport);
         // axe-core is put into the page by the test, past the page's own policy.
         await page.setBypassCSP(true);
