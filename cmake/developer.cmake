@@ -9,7 +9,8 @@
 file(GLOB_RECURSE cxx_sources CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
      "${PROJECT_SOURCE_DIR}/console/*.[ch]pp" "${PROJECT_SOURCE_DIR}/numconv/*.[ch]pp"
      "${PROJECT_SOURCE_DIR}/decbin/*.[ch]pp" "${PROJECT_SOURCE_DIR}/test/*.[ch]pp"
-     "${PROJECT_SOURCE_DIR}/fuzz/*.[ch]pp" "${PROJECT_SOURCE_DIR}/bench/*.[ch]pp")
+     "${PROJECT_SOURCE_DIR}/fuzz/*.[ch]pp" "${PROJECT_SOURCE_DIR}/bench/*.[ch]pp"
+     "${PROJECT_SOURCE_DIR}/web/*.[ch]pp")
 
 find_program(CLANG_FORMAT clang-format)
 if(CLANG_FORMAT)
@@ -25,7 +26,8 @@ if(CODESPELL)
   add_custom_target(
     spell-check
     COMMAND "${CODESPELL}" README.md HACKING.md man packaging cmake .ci bench CMakeLists.txt
-            CMakePresets.json ${cxx_sources}
+            CMakePresets.json web/site web/test web/CMakeLists.txt web/package.json web/embed_wasm.js
+            web/embedded_wasm.js web/run_in_node.js ${cxx_sources}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" VERBATIM)
 endif()
 

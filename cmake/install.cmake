@@ -1,5 +1,13 @@
 include(GNUInstallDirs)
 
+if(EMSCRIPTEN)
+  # What the web edition's zip holds: the page's folder, to put on any static server or open from
+  # disk, and the license. packaging/release zips it.
+  install(DIRECTORY "${PROJECT_BINARY_DIR}/site/" DESTINATION . COMPONENT numconv-tools)
+  install(FILES LICENSE DESTINATION . COMPONENT numconv-tools)
+  return()
+endif()
+
 if(WIN32)
   # What the zip to unpack anywhere holds: the two programs, their manual pages as plain text
   # (Windows has no `man`), the README and the license, side by side. packaging/release zips it.

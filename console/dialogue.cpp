@@ -24,7 +24,7 @@ auto failingAs(Call call) {
 void Dialogue::writeDecimal(std::int64_t value) {
   char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
   auto* const end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-  write({std::begin(digits), end});
+  write({digits, static_cast<std::size_t>(end - digits)});
 }
 
 int Dialogue::receiveMore() {

@@ -1,10 +1,10 @@
 #include "decbin/binary_digits.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace decbin {
 
@@ -14,7 +14,10 @@ BinaryDigits wholePartBinaryDigits(double value) {
   // exactly with integer shifts, whatever floating-point types the platform offers.
   constexpr int kFractionBits = 52;
   constexpr int kExponentBias = 1023;
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  // Copied rather than std::bit_cast, which not every standard library offers yet.
+  std::uint64_t bits = 0;
+  static_assert(sizeof bits == sizeof value);
+  std::memcpy(&bits, &value, sizeof bits);
   const int exponent = static_cast<int>((bits >> kFractionBits) & 0x7ff) - kExponentBias;
 
   BinaryDigits digits;

@@ -11,6 +11,10 @@
 #include <optional>
 #include <system_error>
 
+#if !defined(__cpp_lib_to_chars) || defined(DECBIN_WITHOUT_FLOATING_FROM_CHARS)
+#include "decbin/fast_nearest_double.hpp"
+#endif
+
 namespace decbin {
 namespace {
 
@@ -27,8 +31,25 @@ std::optional<double> nearestDouble(const char* begin, const char* end) {
 }
 #else
 // The standard library has no floating-point from_chars. strtod rounds as exactly, and with no
-// decimal point in the text no locale can change what it means.
-std::optional<double> nearestDouble(const char* begin, const char* /*end*/) {
+// decimal point in the text no locale can change what it means; the exact shortcuts spare it
+// most numbers.
+std::optional<double> nearestDouble(const char* begin, const char* end) {
+  constexpr std::ptrdiff_t kDigitsOfUint64 = 19;
+  const char* const mark = std::find(begin, end, 'e');
+  if (mark - begin <= kDigitsOfUint64) {
+    std::uint64_t digits = 0;
+    for (const char* digit = begin; digit != mark; ++digit) {
+      digits = digits * 10 + static_cast<std::uint64_t>(*digit - '0');
+    }
+    int scale = 0;
+    std::from_chars(mark + 1, end, scale);
+    if (const auto exact = fast_nearest_double::byOneOperation(digits, scale)) {
+      return exact;
+    }
+    if (const auto exact = fast_nearest_double::byPowerOfFive(digits, scale)) {
+      return exact;
+    }
+  }
   const double value = std::strtod(begin, nullptr);
   if (std::isinf(value)) {
     return std::nullopt;

@@ -172,6 +172,33 @@ TEST(DecimalReader, TakesWhatStandardExtractionTakesOnRandomNumbers) {
   expectSameAsStandardExtraction(texts);
 }
 
+// Up to 17 significant digits scaled by at most 10^30 either way: where a conversion can find
+// the nearest double by one multiplication or division (15 digits, 10^22), and just beyond.
+TEST(DecimalReader, TakesWhatStandardExtractionTakesOnShortNumbersOfSmallScale) {
+  std::mt19937_64 random(20261217);
+  std::vector<std::string> texts = {"999999999999999e22",
+                                    "999999999999999e-22",
+                                    "9999999999999999e22",
+                                    "999999999999999e23",
+                                    "1e-23",
+                                    "4503599627370497e-22",
+                                    "0.000123456789012345e-3"};
+  for (int round = 0; round < 30000; ++round) {
+    const auto digits = std::uniform_int_distribution<std::size_t>(1, 17)(random);
+    const auto point = std::uniform_int_distribution<std::size_t>(0, digits)(random);
+    std::string text = random() % 3 == 0 ? "-" : "";
+    for (std::size_t position = 0; position < digits; ++position) {
+      if (position == point) {
+        text += '.';
+      }
+      text += static_cast<char>('0' + random() % 10);
+    }
+    text += "e" + std::to_string(std::uniform_int_distribution<int>(-30, 30)(random));
+    texts.push_back(text);
+  }
+  expectSameAsStandardExtraction(texts);
+}
+
 TEST(DecimalReader, GivesEachFailureItsValueAndDropsTheRestOfTheWord) {
   std::istringstream input("1e400 -1e400xyz 5e+ 1e-400");
   std::ostringstream output;

@@ -1,0 +1,468 @@
+// The page in headless Chromium: every transcript row a person can type, typed line by line;
+// pasting, recalling, ending the input and starting again; answers shown as text; the page from
+// disk; axe-core in each program's state; a screenshot of each program after a short session.
+//
+// Needs the site (cmake --preset web && cmake --build --preset web) and the transcript rows
+// (build/dev/test/transcript_rows, from the dev build). SITE, TRANSCRIPT_ROWS, CHROMIUM and
+// SCREENSHOTS override where they are.
+import { execFileSync } from "node:child_process";
+import { createReadStream, mkdirSync } from "node:fs";
+import { createServer } from "node:http";
+import { createRequire } from "node:module";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const site = path.resolve(process.env.SITE ?? path.join(root, "build/web/site"));
+const rowsProgram =
+  process.env.TRANSCRIPT_ROWS ?? path.join(root, "build/dev/test/transcript_rows");
+const screenshots = path.resolve(
+  process.env.SCREENSHOTS ?? path.join(root, "build/web/screenshots"),
+);
+const axeScript = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
+
+const transcripts = JSON.parse(execFileSync(rowsProgram, { encoding: "latin1" }));
+// What a person can type: printable characters and line breaks.
+const typeable = (input) => /^[\x20-\x7e\n]*$/.test(input);
+
+const contentTypes = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".css": "text/css",
+  ".svg": "image/svg+xml",
+};
+
+// A static server for the site on the loopback address, as any static server would serve it.
+function serveSite() {
+  const server = createServer((request, response) => {
+    const file = path.join(site, new URL(request.url, "http://localhost").pathname);
+    const type = contentTypes[path.extname(file)];
+    if (!file.startsWith(site + path.sep) || type === undefined) {
+      response.writeHead(404).end();
+      return;
+    }
+    createReadStream(file)
+      .on("error", () => response.writeHead(404).end())
+      .once("open", () => response.writeHead(200, { "Content-Type": type }))
+      .pipe(response);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, "127.0.0.1", () => resolve(server));
+  });
+}
+
+let browser;
+let server;
+let siteUrl;
+
+before(async () => {
+  server = await serveSite();
+  siteUrl = `http://127.0.0.1:${server.address().port}/index.html`;
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    args: ["--no-sandbox"],
+    headless: true,
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A page on `url`, with everything that goes wrong in it collected: errors in its script or on
+// its console (a refused Content-Security-Policy included), and requests that leave the site.
+async function openPage(url, viewport = { width: 900, height: 700 }) {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+  page.on("console", (message) => {
+    if (message.type() === "error" || message.type() === "warn") {
+      problems.push(`console ${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on("dialog", (dialog) => {
+    problems.push(`dialog: ${dialog.message()}`);
+    dialog.dismiss();
+  });
+  const origin = new URL(url).origin;
+  page.on("request", (request) => {
+    const requested = new URL(request.url());
+    const ownFile =
+      requested.protocol === "file:"
+        ? requested.pathname.startsWith(site)
+        : requested.origin === origin;
+    if (!ownFile) {
+      problems.push(`request beyond the site: ${request.url()}`);
+    }
+  });
+  // Every state the page takes, in order, however quickly one follows another.
+  await page.evaluateOnNewDocument(() => {
+    window.statesTaken = [];
+    document.addEventListener("DOMContentLoaded", () => {
+      new MutationObserver((records) => {
+        window.statesTaken.push(
+          ...records.slice(1).map((record) => record.oldValue),
+          document.body.dataset.state,
+        );
+      }).observe(document.body, { attributeFilter: ["data-state"], attributeOldValue: true });
+    });
+  });
+  await page.setViewport(viewport);
+  await page.goto(url);
+  await untilSettled(page);
+  return { page, problems };
+}
+
+const state = (page) => page.$eval("body", (body) => body.dataset.state);
+// The states the page has taken since the last call.
+const statesTaken = (page) => page.evaluate(() => window.statesTaken.splice(0));
+const shown = (page) => page.$eval("#transcript", (element) => element.textContent);
+
+// Waits until the program waits for an answer or has ended.
+async function untilSettled(page) {
+  await page.waitForFunction(() => ["waiting", "ended"].includes(document.body.dataset.state));
+  return state(page);
+}
+
+async function pressCtrlD(page) {
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyD");
+  await page.keyboard.up("Control");
+}
+
+// Types `input` into the page as a person would: a line at a time, each when the program waits
+// for it, then the end of the input (End input after a last line without a line break, else
+// Ctrl-D). Gives the echoed answers with where each joined the transcript, and the transcript.
+async function typeSession(page, input) {
+  const echoes = [];
+  const lines = input.split("\n");
+  const unfinished = lines.pop();
+  for (const line of lines) {
+    assert.equal(await untilSettled(page), "waiting");
+    echoes.push({ at: (await shown(page)).length, text: `${line}\n` });
+    await page.type("#answer", line);
+    await statesTaken(page);
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+    assert.equal(
+      (await statesTaken(page))[0],
+      "running",
+      "an answer sent sets the page running at once",
+    );
+  }
+  assert.equal(await untilSettled(page), "waiting");
+  if (unfinished === "") {
+    await pressCtrlD(page);
+  } else {
+    echoes.push({ at: (await shown(page)).length, text: unfinished });
+    await page.type("#answer", unfinished);
+    await page.click("#end-input");
+  }
+  assert.equal(await untilSettled(page), "ended");
+  return { echoes, transcript: await shown(page) };
+}
+
+// The transcript without the echoed answers: what the program wrote. Each echo must stand where
+// it was typed.
+function programOutput(transcript, echoes) {
+  let output = "";
+  let from = 0;
+  for (const echo of echoes) {
+    assert.equal(transcript.slice(echo.at, echo.at + echo.text.length), echo.text);
+    output += transcript.slice(from, echo.at);
+    from = echo.at + echo.text.length;
+  }
+  return output + transcript.slice(from);
+}
+
+for (const [program, { banner, rows }] of Object.entries(transcripts)) {
+  // One page for all the rows: each row after the first starts the program again.
+  describe(`${program} transcripts typed into the page`, () => {
+    const typed = rows.filter((row) => typeable(row.input));
+    let opened;
+    before(async () => {
+      opened = await openPage(`${siteUrl}?program=${program}`);
+    });
+    after(() => opened.page.close());
+
+    test("most rows can be typed", () =>
+      assert.ok(typed.length >= rows.length * 0.8, `${typed.length} of ${rows.length}`));
+    for (const row of typed) {
+      test(row.name, async () => {
+        const { page, problems } = opened;
+        if ((await state(page)) === "ended") {
+          await page.click("#start-again");
+          await untilSettled(page);
+        }
+        const { echoes, transcript } = await typeSession(page, row.input);
+        assert.equal(programOutput(transcript, echoes), banner + row.output);
+        // Output comes in one piece before each wait and one at the end, never a character at a
+        // time: each piece and each echo is one text node.
+        const pieces = await page.$eval("#transcript", (element) => element.childNodes.length);
+        assert.ok(pieces <= 2 * echoes.length + 2, `${pieces} pieces for ${echoes.length} answers`);
+        assert.match(
+          await page.$eval("#status", (element) => element.textContent),
+          /exit status 0/,
+        );
+        assert.deepEqual(problems, []);
+      });
+    }
+  });
+}
+
+describe("the page as a terminal", () => {
+  const numconv = transcripts.numconv.banner;
+  const firstBase = "Enter first num base:  ";
+  const secondBase = "Enter second num base:  ";
+  const number = "Enter first num:  ";
+
+  test("pasted lines are each taken as typed, and the unfinished last one stays", async () => {
+    const { page, problems } = await openPage(siteUrl);
+    await page.focus("#answer");
+    await page.type("#answer", "1");
+    await page.evaluate(() => {
+      const clipboardData = new DataTransfer();
+      clipboardData.setData("text/plain", "0\r\n2\n10\n10 16 255\n7");
+      document
+        .getElementById("answer")
+        .dispatchEvent(
+          new ClipboardEvent("paste", { clipboardData, bubbles: true, cancelable: true }),
+        );
+    });
+    assert.equal(await untilSettled(page), "waiting");
+    const warning = transcripts.numconv.rows.find(
+      (row) => row.name === "SecondBaseAboveTen",
+    ).output;
+    const sixteenWarning = warning.slice(warning.indexOf("Warning"), warning.indexOf(number));
+    assert.equal(
+      await shown(page),
+      `${numconv}${firstBase}10\n${secondBase}2\n${number}10\n1010\n` +
+        `${firstBase}10 16 255\n${secondBase}${sixteenWarning}${number}1515\n${firstBase}`,
+    );
+    assert.equal(await page.$eval("#answer", (answer) => answer.value), "7");
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("Up and Down recall earlier answers and return to the one being typed", async () => {
+    const { page } = await openPage(siteUrl);
+    for (const answer of ["10", "  ", "16"]) {
+      await page.type("#answer", answer);
+      await page.keyboard.press("Enter");
+      await untilSettled(page);
+    }
+    await page.type("#answer", "25");
+    const value = () => page.$eval("#answer", (answer) => answer.value);
+    const seen = [];
+    for (const key of ["ArrowUp", "ArrowUp", "ArrowUp", "ArrowDown", "ArrowDown"]) {
+      await page.keyboard.press(key);
+      seen.push(await value());
+    }
+    // A blank answer is not remembered; past the oldest, Up stays there.
+    assert.deepEqual(seen, ["16", "10", "10", "16", "25"]);
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+    // 16 in base 16.
+    assert.ok((await shown(page)).endsWith(`${number}16\n10\n${firstBase}`));
+    await page.close();
+  });
+
+  test("Ctrl-D on an empty answer ends the input, and the page offers to start again", async () => {
+    const { page, problems } = await openPage(siteUrl);
+    await page.type("#answer", "10 2 5");
+    await pressCtrlD(page);
+    assert.equal(await state(page), "waiting", "Ctrl-D ends nothing while an answer is typed");
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+    await pressCtrlD(page);
+    assert.equal(await untilSettled(page), "ended");
+    assert.equal(
+      await shown(page),
+      `${numconv}${firstBase}10 2 5\n${secondBase}${number}101\n${firstBase}\n`,
+    );
+    assert.equal(
+      await page.$eval("#status", (status) => status.textContent),
+      "numconv has ended (exit status 0).",
+    );
+    assert.equal(await page.evaluate(() => document.activeElement.id), "start-again");
+    assert.equal(
+      await page.$eval("#answer", (answer) => answer.offsetParent),
+      null,
+      "no answer field once ended",
+    );
+
+    await page.keyboard.press("Enter");
+    assert.equal(await untilSettled(page), "waiting");
+    assert.equal(await shown(page), `${numconv}${firstBase}`);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "answer");
+    assert.equal(await page.$eval("#start-again", (button) => button.hidden), true);
+    await page.type("#answer", "10 2 6");
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+    assert.equal(
+      await shown(page),
+      `${numconv}${firstBase}10 2 6\n${secondBase}${number}110\n${firstBase}`,
+    );
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("End input sends what is typed, then ends the input", async () => {
+    const { page, problems } = await openPage(`${siteUrl}?program=decbin`);
+    await page.type("#answer", "6");
+    await page.click("#end-input");
+    assert.equal(await untilSettled(page), "ended");
+    assert.equal(
+      await shown(page),
+      `${transcripts.decbin.banner}Enter number:  6\nBinary number:  \n110\n\n\n\nEnter number:  \n`,
+    );
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("an answer that looks like HTML is shown as those characters", async () => {
+    const { page, problems } = await openPage(siteUrl);
+    const html = "<img src=x onerror=alert(1)>";
+    await page.type("#answer", html);
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+    // Three words, none of them a number: each question keeps its default.
+    assert.equal(
+      await shown(page),
+      `${numconv}${firstBase}${html}\n${secondBase}${number}0\n${firstBase}`,
+    );
+    assert.equal(await page.$$eval("#transcript *", (elements) => elements.length), 0);
+    assert.equal(await page.$$eval("img", (images) => images.length), 0);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("the answer is typed where the cursor stands after the prompt", async () => {
+    const { page } = await openPage(siteUrl);
+    await page.type("#answer", "10");
+    const [prompt, field] = await page.evaluate(() => {
+      const text = document.getElementById("transcript").lastChild;
+      const range = document.createRange();
+      range.setStart(text, text.length - 1);
+      range.setEnd(text, text.length);
+      const box = (rect) => ({
+        top: rect.top,
+        bottom: rect.bottom,
+        right: rect.right,
+        left: rect.left,
+      });
+      return [
+        box(range.getBoundingClientRect()),
+        box(document.getElementById("answer").getBoundingClientRect()),
+      ];
+    });
+    assert.ok(
+      field.left >= prompt.right - 1 && field.left - prompt.right < 20,
+      JSON.stringify({ prompt, field }),
+    );
+    assert.ok(
+      field.top < prompt.bottom && field.bottom > prompt.top,
+      JSON.stringify({ prompt, field }),
+    );
+    await page.close();
+  });
+
+  test("the page opened from disk runs the program", async () => {
+    const fromDisk = `${pathToFileURL(path.join(site, "index.html"))}?program=decbin`;
+    const { page, problems } = await openPage(fromDisk);
+    const { transcript } = await typeSession(page, "5.5\n");
+    assert.equal(
+      transcript,
+      `${transcripts.decbin.banner}Enter number:  5.5\n\nBinary number:  \n101\n\n\n\nEnter number:  \n`,
+    );
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("at 375 pixels wide, long digit lines wrap and nothing runs off the side", async () => {
+    const { page, problems } = await openPage(`${siteUrl}?program=decbin`, {
+      width: 375,
+      height: 700,
+    });
+    await page.type("#answer", "-1e400");
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+    assert.ok((await shown(page)).includes("1".repeat(53)));
+    const widths = await page.evaluate(() => [
+      document.documentElement.scrollWidth,
+      window.innerWidth,
+    ]);
+    assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} pixels wide in ${widths[1]}`);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
+
+// axe-core's findings on the page as it stands, in the light and dark colour schemes.
+async function accessibilityViolations(page) {
+  const found = [];
+  for (const scheme of ["light", "dark"]) {
+    await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+    const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
+    found.push(
+      ...violations.map(
+        (violation) =>
+          `${scheme}: ${violation.id}: ${violation.help} (${violation.nodes.map((node) => node.target).join(", ")})`,
+      ),
+    );
+  }
+  return found;
+}
+
+describe("accessibility and the screenshots", () => {
+  const sessions = { numconv: ["10", "16", "255", "8 2 2026"], decbin: ["5.5", "1e20"] };
+  for (const [program, answers] of Object.entries(sessions)) {
+    test(`${program}: axe-core finds no violation, waiting and ended, at 375 pixels and wider`, async () => {
+      for (const viewport of [
+        { width: 900, height: 600 },
+        { width: 375, height: 760 },
+      ]) {
+        const { page, problems } = await openPage(`${siteUrl}?program=${program}`, viewport);
+        // axe-core is put into the page by the test, past the page's own policy.
+        await page.setBypassCSP(true);
+        await page.reload();
+        await untilSettled(page);
+        await page.addScriptTag({ path: axeScript });
+        for (const answer of answers) {
+          await page.type("#answer", answer);
+          await page.keyboard.press("Enter");
+          await untilSettled(page);
+        }
+        assert.deepEqual(await accessibilityViolations(page), [], "while waiting");
+        if (viewport.width > 375) {
+          await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
+          mkdirSync(screenshots, { recursive: true });
+          await page.screenshot({ path: path.join(screenshots, `${program}.png`) });
+        }
+        await pressCtrlD(page);
+        assert.equal(await untilSettled(page), "ended");
+        assert.deepEqual(await accessibilityViolations(page), [], "once ended");
+        assert.deepEqual(problems, []);
+        await page.close();
+      }
+    });
+  }
+
+  test("every control is reached by the keyboard", async () => {
+    const { page } = await openPage(siteUrl);
+    const reached = new Set();
+    for (let press = 0; press < 6; press += 1) {
+      await page.keyboard.press("Tab");
+      reached.add(await page.evaluate(() => document.activeElement.id));
+    }
+    for (const control of ["link-numconv", "link-decbin", "answer", "end-input"]) {
+      assert.ok(reached.has(control), `${control} is not reached: ${[...reached]}`);
+    }
+    await page.close();
+  });
+});
