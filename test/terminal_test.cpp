@@ -58,8 +58,8 @@ void PrintTo(const Keys& row, std::ostream* output) {
 std::string editrcHome() {
   std::string home = testing::TempDir() + "editrc-home";
   std::filesystem::create_directories(home);
-  // Ctrl-T types 255.
-  std::ofstream(home + "/.editrc") << "bind -s ^T 255\n";
+  // Ctrl-T deletes the character before the cursor, instead of swapping the last two.
+  std::ofstream(home + "/.editrc") << "bind ^T ed-delete-prev-char\n";
   return home;
 }
 
@@ -99,7 +99,7 @@ const std::vector<Keys>& keyRows() {
        {},
        "10" + kCtrlD + " 2 5\r",
        "\n" + kSecondBase + kNumber + "101\n" + kFirstBase},
-      {"EditrcFromHome", &kDecbin, {"HOME=" + editrcHome()}, "\x14\r", decbinAnswer("11111111")},
+      {"EditrcFromHome", &kDecbin, {"HOME=" + editrcHome()}, "56\x14\r", decbinAnswer("101")},
   };
   return rows;
 }
