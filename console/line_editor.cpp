@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <functional>
 #include <iostream>
 #include <istream>
 #include <optional>
@@ -61,7 +62,9 @@ class TerminalOutput : public std::streambuf {
 // a person types goes missing from the answer.
 class KeyReader {
  public:
-  explicit KeyReader(int descriptor) noexcept : descriptor_(descriptor) {}
+  // `interrupted` runs each time a signal breaks off the wait for a key.
+  KeyReader(int descriptor, std::function<void()> interrupted)
+      : descriptor_(descriptor), interrupted_(std::move(interrupted)) {}
 
   // 1 with the next key in `key`, 0 at the end of the input, -1 with errno set when it cannot be
   // read: as the editor expects of a reader.
@@ -104,13 +107,14 @@ class KeyReader {
 
   int readByte(char& byte) const {
     ssize_t got = 0;
-    do {
-      got = ::read(descriptor_, &byte, 1);
-    } while (got < 0 && errno == EINTR);
+    while ((got = ::read(descriptor_, &byte, 1)) < 0 && errno == EINTR) {
+      interrupted_();
+    }
     return static_cast<int>(got);
   }
 
   int descriptor_;
+  std::function<void()> interrupted_;
   std::array<char, MB_LEN_MAX> bytes_{};
   std::optional<char> carried_;
 };
@@ -208,7 +212,9 @@ class EditedInput : public std::streambuf {
   static int readKey(EditLine* editor, wchar_t* key) { return of(editor).keys_.next(*key); }
 
   TerminalOutput& screen_;
-  KeyReader keys_{STDIN_FILENO};
+  // After a signal (the program suspended and continued, the terminal resized) the line is drawn
+  // again, as the editor's own key reader does.
+  KeyReader keys_{STDIN_FILENO, [this] { el_set(editor_, EL_REFRESH); }};
   EditLine* editor_;
   History* history_;
   std::string prompt_;

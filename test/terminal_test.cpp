@@ -121,6 +121,20 @@ TEST_P(KeysAtATerminal, ReachTheAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(LineEditor, KeysAtATerminal, testing::ValuesIn(keyRows()),
                          [](const testing::TestParamInfo<Keys>& test) { return test.param.name; });
+
+TEST(LineEditor, DrawsTheLineAgainAfterASignalAndKeepsIt) {
+  TerminalSession terminal(kDecbin);
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt));
+  terminal.type("12");
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt + "12"));
+  terminal.sendSignal(SIGWINCH);
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt + "12" + kPrompt + "12"))
+      << terminal.screen();
+  terminal.type("3\r");
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal(decbinAnswer("1111011"))));
+  terminal.type(kCtrlD);
+  EXPECT_EQ(terminal.waitForExit(), 0);
+}
 #endif
 
 TEST(AtATerminal, CtrlCEndsTheProgramAndLeavesTheTerminalAsItWas) {

@@ -301,6 +301,10 @@ unsigned int TerminalSession::localModes() const {
   return modes.c_lflag;
 }
 
+void TerminalSession::sendSignal(int signal) const {
+  kill(child_, signal);
+}
+
 void TerminalSession::hangUpInput() {
   close(inputTerminal_);
   inputTerminal_ = -1;

@@ -85,6 +85,8 @@ class TerminalSession {
   void type(std::string_view keys) const;
   // With Input::ownTerminal: that terminal goes away, as when its connection is lost.
   void hangUpInput();
+  // Sends the program `signal`, as the terminal does when it is resized, for instance.
+  void sendSignal(int signal) const;
   // Waits for the program to end; its exit status, or -1 when it did not exit by itself (see
   // endingSignal()) or did not end in time and was killed.
   int waitForExit();
