@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -54,6 +55,71 @@ class TerminalOutput : public std::streambuf {
  private:
   DescriptorOutput terminal_;
   std::string unfinished_;
+};
+
+// The line being edited, for the signal handlers below; none between lines.
+EditLine* lineBeingEdited = nullptr;
+
+// Without SA_RESTART, so that a signal breaks off the wait for a key and the line is drawn again.
+void handleWith(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+}
+
+// The editor's handlers for Ctrl-Z and for a resized terminal serve once a line: each gives itself
+// up when it has run, and only the editor's own key reader, which this program does not use,
+// puts them back. These take over for the rest of the line and do what the editor's do.
+extern "C" void suspendEditing(int signal) {
+  el_set(lineBeingEdited, EL_PREP_TERM, 0);
+  std::signal(signal, SIG_DFL);
+  sigset_t suspension;
+  sigemptyset(&suspension);
+  sigaddset(&suspension, signal);
+  sigprocmask(SIG_UNBLOCK, &suspension, nullptr);
+  // Stops the program here until it is continued.
+  raise(signal);
+  handleWith(signal, suspendEditing);
+  el_set(lineBeingEdited, EL_PREP_TERM, 1);
+}
+
+extern "C" void resizeEditing(int /*signal*/) {
+  el_resize(lineBeingEdited);
+}
+
+// The program's own handling of the signals above, kept while a line is edited and put back
+// afterwards.
+class ResumingSignals {
+ public:
+  ResumingSignals() {
+    for (std::size_t index = 0; index < kSignals.size(); ++index) {
+      sigaction(kSignals[index], nullptr, &programs_[index]);
+    }
+  }
+  ResumingSignals(const ResumingSignals&) = delete;
+  ResumingSignals& operator=(const ResumingSignals&) = delete;
+  ~ResumingSignals() {
+    for (std::size_t index = 0; index < kSignals.size(); ++index) {
+      sigaction(kSignals[index], &programs_[index], nullptr);
+    }
+  }
+
+  // Where the editor's handler has given itself up, installs the one above.
+  static void takeOver() {
+    for (std::size_t index = 0; index < kSignals.size(); ++index) {
+      struct sigaction current {};
+      sigaction(kSignals[index], nullptr, &current);
+      if (current.sa_handler == SIG_DFL) {
+        handleWith(kSignals[index], kHandlers[index]);
+      }
+    }
+  }
+
+ private:
+  static constexpr std::array<int, 2> kSignals = {SIGTSTP, SIGWINCH};
+  static constexpr std::array<void (*)(int), 2> kHandlers = {suspendEditing, resizeEditing};
+  std::array<struct sigaction, 2> programs_{};
 };
 
 // Keys read from the terminal a byte at a time and decoded in the character type of the moment.
@@ -166,10 +232,18 @@ class EditedInput : public std::streambuf {
     // be echoed twice, once by the terminal and once by the editor. So it takes it over first.
     el_set(editor_, EL_PREP_TERM, 1);
     int length = 0;
-    const char* line = el_gets(editor_, &length);
+    const char* line = nullptr;
+    int failure = 0;
+    {
+      const ResumingSignals programsHandling;
+      lineBeingEdited = editor_;
+      line = el_gets(editor_, &length);
+      failure = errno;
+      lineBeingEdited = nullptr;
+    }
     if (line == nullptr || length <= 0) {
       if (length < 0) {
-        throw std::system_error(errno, std::generic_category(), "el_gets");
+        throw std::system_error(failure, std::generic_category(), "el_gets");
       }
       return traits_type::eof();
     }
@@ -214,7 +288,10 @@ class EditedInput : public std::streambuf {
   TerminalOutput& screen_;
   // After a signal (the program suspended and continued, the terminal resized) the line is drawn
   // again, as the editor's own key reader does.
-  KeyReader keys_{STDIN_FILENO, [this] { el_set(editor_, EL_REFRESH); }};
+  KeyReader keys_{STDIN_FILENO, [this] {
+                    ResumingSignals::takeOver();
+                    el_set(editor_, EL_REFRESH);
+                  }};
   EditLine* editor_;
   History* history_;
   std::string prompt_;

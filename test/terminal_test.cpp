@@ -122,6 +122,37 @@ TEST_P(KeysAtATerminal, ReachTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(LineEditor, KeysAtATerminal, testing::ValuesIn(keyRows()),
                          [](const testing::TestParamInfo<Keys>& test) { return test.param.name; });
 
+TEST(LineEditor, KeepsEditingTheLineWhenSuspendedAgainAndAgain) {
+  // A shell with job control runs decbin, which is suspended and continued twice in one line.
+  TerminalSession::Setup setup;
+  setup.arguments = {"--norc", "--noprofile", "-i"};
+  setup.environment = {"PS1=$ "};
+  TerminalSession shell("/bin/bash", setup);
+  ASSERT_TRUE(shell.waitForScreenToEndWith("$ "));
+  shell.type(kDecbin + "\r");
+  ASSERT_TRUE(shell.waitForScreenToEndWith(kPrompt));
+  std::string typed = "12";
+  shell.type(typed);
+  for (const char* more : {"3", "5"}) {
+    ASSERT_TRUE(shell.waitForScreenToEndWith(kPrompt + typed));
+    shell.type("\x1a");
+    ASSERT_TRUE(shell.waitForScreenToEndWith("$ ")) << shell.screen();
+    shell.type("fg\r");
+    // Continued, decbin draws its line again and edits it as before: no echo of the terminal's.
+    ASSERT_TRUE(shell.waitForScreenToEndWith(kPrompt + typed)) << shell.screen();
+    EXPECT_EQ(shell.localModes() & (ECHO | ICANON), 0U) << "the terminal is not the editor's";
+    shell.type(more);
+    typed += more;
+  }
+  shell.type(kBackspace + "4\r");
+  ASSERT_TRUE(shell.waitForScreenToEndWith(onTerminal(decbinAnswer("10011010010"))))
+      << shell.screen();
+  shell.type(kCtrlD);
+  ASSERT_TRUE(shell.waitForScreenToEndWith("$ "));
+  shell.type("exit\r");
+  EXPECT_EQ(shell.waitForExit(), 0);
+}
+
 TEST(LineEditor, DrawsTheLineAgainAfterASignalAndKeepsIt) {
   TerminalSession terminal(kDecbin);
   ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt));

@@ -201,7 +201,7 @@ std::string onTerminal(std::string_view text) {
 }
 
 TerminalSession::TerminalSession(const std::string& program, Output output)
-    : TerminalSession(program, Setup{output, Input::terminal, {}}) {}
+    : TerminalSession(program, Setup{output, Input::terminal, {}, {}}) {}
 
 TerminalSession::TerminalSession(const std::string& program, const Setup& setup) {
   int outputPipe[2] = {-1, -1};
@@ -246,7 +246,9 @@ TerminalSession::TerminalSession(const std::string& program, const Setup& setup)
     for (const std::string& setting : setup.environment) {
       putenv(const_cast<char*>(setting.c_str()));
     }
-    execute({program});
+    Command command = {program};
+    command.insert(command.end(), setup.arguments.begin(), setup.arguments.end());
+    execute(command);
   }
   if (setup.output == Output::pipe) {
     close(outputPipe[1]);

@@ -71,6 +71,7 @@ class TerminalSession {
     Output output = Output::terminal;
     Input input = Input::terminal;
     std::vector<std::string> environment;  // NAME=value settings for the program
+    std::vector<std::string> arguments;    // given to the program after its name
   };
 
   explicit TerminalSession(const std::string& program, Output output = Output::terminal);
