@@ -282,4 +282,35 @@ TEST(InputFailure, WithoutAReasonEndsTheLineAfterError) {
   expectReadFailure(42, "numconv: read error\n");
 }
 
+// A program whose cycle writes a whole line, or a prompt, before it reads.
+void lineThenAnswer(console::Dialogue& dialogue) {
+  dialogue.write("A line of its own\n");
+  dialogue.skipToAnswer();
+}
+void promptThenAnswer(console::Dialogue& dialogue) {
+  dialogue.write("Answer:  ");
+  dialogue.skipToAnswer();
+}
+
+TEST(InputFailure, OnATerminalIsReportedOnALineOfItsOwn) {
+  struct Case {
+    void (*cycle)(console::Dialogue&);
+    console::Screen screen;
+    std::string expected;
+  };
+  for (const auto& [cycle, screen, expected] :
+       {Case{promptThenAnswer, console::Screen::terminal, "Hello\nAnswer:  \n"},
+        Case{lineThenAnswer, console::Screen::terminal, "Hello\nA line of its own\n"},
+        Case{promptThenAnswer, console::Screen::none, "Hello\nAnswer:  "}}) {
+    const console::Program program{"test", "Hello\n", cycle, ""};
+    FailingInput input(" ", std::system_error(EIO, std::generic_category()));
+    std::istream inputStream(&input);
+    std::ostringstream output;
+    std::ostringstream errors;
+    EXPECT_EQ(console::converse(program, inputStream, output, errors, screen), 1);
+    EXPECT_EQ(output.str(), expected);
+    EXPECT_EQ(errors.str(), "test: read error: Input/output error\n");
+  }
+}
+
 }  // namespace

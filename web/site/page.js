@@ -118,7 +118,9 @@ function start() {
   againButton.hidden = true;
   session = new Session();
   setState("running", `${programName} is running.`);
-  window.createProgram({ terminal: session.terminal() });
+  window
+    .createProgram({ terminal: session.terminal() })
+    .catch(() => setState("ended", `${programName} could not be started in this browser.`));
   answer.focus();
 }
 
@@ -212,6 +214,9 @@ terminalBox.addEventListener("click", () => {
   }
 });
 endButton.addEventListener("click", () => {
+  if (session === null || body.dataset.state === "ended") {
+    return;
+  }
   endInput();
   answer.focus();
 });
