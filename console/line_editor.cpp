@@ -79,7 +79,7 @@ extern "C" void suspendEditing(int signal) {
   sigaddset(&suspension, signal);
   sigprocmask(SIG_UNBLOCK, &suspension, nullptr);
   // Stops the program here until it is continued.
-  raise(signal);
+  kill(getpid(), signal);
   handleWith(signal, suspendEditing);
   el_set(lineBeingEdited, EL_PREP_TERM, 1);
 }
