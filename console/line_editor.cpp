@@ -283,7 +283,11 @@ class EditedInput : public std::streambuf {
 
   static char* promptOf(EditLine* editor) { return of(editor).prompt_.data(); }
 
-  static int readKey(EditLine* editor, wchar_t* key) { return of(editor).keys_.next(*key); }
+  static int readKey(EditLine* editor, wchar_t* key) {
+    // A signal may also come between two reads, where it breaks nothing off.
+    ResumingSignals::takeOver();
+    return of(editor).keys_.next(*key);
+  }
 
   TerminalOutput& screen_;
   // After a signal (the program suspended and continued, the terminal resized) the line is drawn

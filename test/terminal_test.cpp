@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <termios.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "child_process.hpp"
@@ -135,6 +137,8 @@ TEST(LineEditor, KeepsEditingTheLineWhenSuspendedAgainAndAgain) {
   shell.type(typed);
   for (const char* more : {"3", "5"}) {
     ASSERT_TRUE(shell.waitForScreenToEndWith(kPrompt + typed));
+    // A person's pause: decbin is back waiting for the next key, as it is when a person types.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     shell.type("\x1a");
     ASSERT_TRUE(shell.waitForScreenToEndWith("$ ")) << shell.screen();
     shell.type("fg\r");
