@@ -152,22 +152,28 @@ TEST(DecimalReader, TakesWhatStandardExtractionTakesOnRandomCharacters) {
   expectSameAsStandardExtraction(texts);
 }
 
+// A random decimal: a sign a third of the time, 1 to `mostDigits` digits with a decimal point
+// somewhere among them (or none), and an exponent from `exponents`.
+std::string randomDecimal(std::mt19937_64& random, std::size_t mostDigits,
+                          std::uniform_int_distribution<int> exponents) {
+  const auto digits = std::uniform_int_distribution<std::size_t>(1, mostDigits)(random);
+  std::string text = random() % 3 == 0 ? "-" : "";
+  const auto point = std::uniform_int_distribution<std::size_t>(0, digits)(random);
+  for (std::size_t position = 0; position < digits; ++position) {
+    if (position == point) {
+      text += '.';
+    }
+    text += static_cast<char>('0' + random() % 10);
+  }
+  return text + "e" + std::to_string(exponents(random));
+}
+
 TEST(DecimalReader, TakesWhatStandardExtractionTakesOnRandomNumbers) {
   std::mt19937_64 random(20261215);
   std::vector<std::string> texts;
   for (int round = 0; round < 30000; ++round) {
-    const auto digits =
-        std::uniform_int_distribution<std::size_t>(1, round % 10 == 0 ? 900 : 25)(random);
-    std::string text = random() % 3 == 0 ? "-" : "";
-    const auto point = std::uniform_int_distribution<std::size_t>(0, digits)(random);
-    for (std::size_t position = 0; position < digits; ++position) {
-      if (position == point) {
-        text += '.';
-      }
-      text += static_cast<char>('0' + random() % 10);
-    }
-    text += "e" + std::to_string(std::uniform_int_distribution<int>(-360, 330)(random));
-    texts.push_back(text);
+    texts.push_back(randomDecimal(random, round % 10 == 0 ? 900 : 25,
+                                  std::uniform_int_distribution<int>(-360, 330)));
   }
   expectSameAsStandardExtraction(texts);
 }
@@ -184,17 +190,7 @@ TEST(DecimalReader, TakesWhatStandardExtractionTakesOnShortNumbersOfSmallScale) 
                                     "4503599627370497e-22",
                                     "0.000123456789012345e-3"};
   for (int round = 0; round < 30000; ++round) {
-    const auto digits = std::uniform_int_distribution<std::size_t>(1, 17)(random);
-    const auto point = std::uniform_int_distribution<std::size_t>(0, digits)(random);
-    std::string text = random() % 3 == 0 ? "-" : "";
-    for (std::size_t position = 0; position < digits; ++position) {
-      if (position == point) {
-        text += '.';
-      }
-      text += static_cast<char>('0' + random() % 10);
-    }
-    text += "e" + std::to_string(std::uniform_int_distribution<int>(-30, 30)(random));
-    texts.push_back(text);
+    texts.push_back(randomDecimal(random, 17, std::uniform_int_distribution<int>(-30, 30)));
   }
   expectSameAsStandardExtraction(texts);
 }
