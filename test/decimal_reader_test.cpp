@@ -171,6 +171,7 @@ std::string randomDecimal(std::mt19937_64& random, std::size_t mostDigits,
 TEST(DecimalReader, TakesWhatStandardExtractionTakesOnRandomNumbers) {
   std::mt19937_64 random(20261215);
   std::vector<std::string> texts;
+  texts.reserve(30000);
   for (int round = 0; round < 30000; ++round) {
     texts.push_back(randomDecimal(random, round % 10 == 0 ? 900 : 25,
                                   std::uniform_int_distribution<int>(-360, 330)));
