@@ -16,11 +16,10 @@ set(answers_numconv "10 2 10\n16 2 255\n10 16 255\n12 16 255\n10 -1 0 1 2 5\n")
 set(answers_decbin "5\n")
 
 # Sets `result` to the texts between pairs of double quotes in `text`, each with its line breaks
-# (and the indentation after them) turned into one blank, as a reader takes them; a lone quote
-# left over is an error.
+# (and the indentation after them) turned into one blank, as a reader takes them, in the variables
+# quote_1, quote_2, ... of the caller. A quote left open is not counted.
 function(quoted_texts result text)
   string(REGEX REPLACE "\r?\n *" " " flowing "${text}")
-  set(quotes)
   set(count 0)
   while(TRUE)
     string(FIND "${flowing}" "\"" opening)
@@ -54,22 +53,18 @@ foreach(program_path IN LISTS PROGRAMS)
     message(FATAL_ERROR "${program} ended with ${status} on its answers")
   endif()
 
-  # As many quotes in every rendering as the page's source opens and closes.
+  # Every quote the page's source opens it closes, and every rendering shows those marks alone.
   file(READ "${page}" source)
   string(REGEX MATCHALL "\\\\\\(dq|\\\\\\[dq\\]" quote_marks "${source}")
   list(LENGTH quote_marks marks)
-  math(EXPR expected "${marks} / 2")
-  if(expected EQUAL 0)
-    message(FATAL_ERROR "${page} quotes nothing: nothing to check")
+  math(EXPR left_open "${marks} % 2")
+  if(marks EQUAL 0 OR left_open)
+    message(FATAL_ERROR "${page} has ${marks} quote marks: none, or one left open")
   endif()
 
-  set(renderings "UTF-8, 80 columns" "UTF-8, 60 columns" "ASCII, 60 columns" "the Windows text")
-  set(options_0 -Tutf8 -rLL=80n)
-  set(options_1 -Tutf8 -rLL=60n)
-  set(options_2 -Tascii -rLL=60n)
-  set(index 0)
-  foreach(rendering IN LISTS renderings)
-    if(index EQUAL 3)
+  foreach(rendering IN ITEMS "UTF-8 80" "UTF-8 60" "ASCII 60" Windows)
+    if(rendering STREQUAL "Windows")
+      set(rendering "the Windows text")
       execute_process(COMMAND "${CMAKE_COMMAND}" "-DGROFF=${GROFF}" "-DPAGE=${page}"
                               "-DTEXT=${WORK}/${program}.txt" -P "${MANUAL_TEXT}"
                       RESULT_VARIABLE status)
@@ -78,23 +73,30 @@ foreach(program_path IN LISTS PROGRAMS)
       endif()
       file(READ "${WORK}/${program}.txt" text)
     else()
-      execute_process(COMMAND "${GROFF}" -man ${options_${index}} -P-cbou -ww "${page}"
+      separate_arguments(device_and_width UNIX_COMMAND "${rendering}")
+      list(GET device_and_width 0 encoding)
+      list(GET device_and_width 1 width)
+      string(REPLACE "-" "" device "${encoding}")
+      string(TOLOWER "${device}" device)
+      set(rendering "${encoding}, ${width} columns")
+      execute_process(COMMAND "${GROFF}" -man -T${device} -rLL=${width}n -P-cbou -ww "${page}"
                       OUTPUT_VARIABLE text ERROR_VARIABLE messages RESULT_VARIABLE status)
       if(NOT status EQUAL 0 OR NOT messages STREQUAL "")
         message(FATAL_ERROR "${page} does not render cleanly (${rendering}):\n${messages}")
       endif()
     endif()
-    math(EXPR index "${index} + 1")
 
-    quoted_texts(count "${text}")
-    if(NOT count EQUAL expected)
-      message(NOTICE "${page} (${rendering}) shows ${count} quoted texts, its source ${expected}")
+    string(REGEX MATCHALL "\"" shown_marks "${text}")
+    list(LENGTH shown_marks shown)
+    if(NOT shown EQUAL marks)
+      message(NOTICE "${page} (${rendering}) shows ${shown} quote marks, its source ${marks}")
       math(EXPR failures "${failures} + 1")
     endif()
+    quoted_texts(count "${text}")
+    if(count EQUAL 0)
+      continue()
+    endif()
     foreach(number RANGE 1 ${count})
-      if(number GREATER count)
-        break()
-      endif()
       string(FIND "${written}" "${quote_${number}}" found)
       if(found EQUAL -1)
         message(NOTICE "${page} (${rendering}) quotes a text that ${program} never writes:\n"
