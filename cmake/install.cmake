@@ -10,7 +10,8 @@ endif()
 
 if(WIN32)
   # What the zip to unpack anywhere holds: the two programs, their manual pages as plain text
-  # (Windows has no `man`), the README and the license, side by side. packaging/release zips it.
+  # (Windows has no `man`), the README with the picture it shows, and the license, side by side.
+  # packaging/release zips it.
   find_program(GROFF groff REQUIRED)
   set(manual_texts)
   foreach(program numconv decbin)
@@ -26,6 +27,7 @@ if(WIN32)
   add_custom_target(manual_texts ALL DEPENDS ${manual_texts})
   install(TARGETS numconv decbin RUNTIME DESTINATION . COMPONENT numconv-tools)
   install(FILES ${manual_texts} README.md LICENSE DESTINATION . COMPONENT numconv-tools)
+  install(FILES web/screenshot.png DESTINATION web COMPONENT numconv-tools)
   return()
 endif()
 

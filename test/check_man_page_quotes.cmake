@@ -1,0 +1,111 @@
+# Checks that every text a manual page quotes from its program reads, once rendered, exactly as the
+# program writes it: the same blanks (runs of two included), a line break standing for one blank,
+# and no hyphen added. Each page is rendered by groff for a terminal at 80 and at 60 columns, in
+# UTF-8 and in ASCII, and as the Windows zip's text (by MANUAL_TEXT, the script that makes it).
+# What the programs write is taken from the programs themselves: each is run on answers that bring
+# out every text it has, and each quoted text must stand within one line of what it wrote.
+#
+#   cmake -DGROFF=... -DMANUAL_TEXT=cmake/manual_text.cmake -DMAN_DIR=man -DWORK=folder
+#         -DPROGRAMS=path/numconv;path/decbin -P check_man_page_quotes.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+# The answers that make each program write every text: numconv each base warning, and the refusal
+# of the bases -1, 0 and 1; decbin its heading.
+set(answers_numconv "10 2 10\n16 2 255\n10 16 255\n12 16 255\n10 -1 0 1 2 5\n")
+set(answers_decbin "5\n")
+
+# Sets `result` to the texts between pairs of double quotes in `text`, each with its line breaks
+# (and the indentation after them) turned into one blank, as a reader takes them, in the variables
+# quote_1, quote_2, ... of the caller. A quote left open is not counted.
+function(quoted_texts result text)
+  string(REGEX REPLACE "\r?\n *" " " flowing "${text}")
+  set(count 0)
+  while(TRUE)
+    string(FIND "${flowing}" "\"" opening)
+    if(opening EQUAL -1)
+      break()
+    endif()
+    math(EXPR after "${opening} + 1")
+    string(SUBSTRING "${flowing}" ${after} -1 flowing)
+    string(FIND "${flowing}" "\"" closing)
+    if(closing EQUAL -1)
+      break()
+    endif()
+    string(SUBSTRING "${flowing}" 0 ${closing} quote)
+    math(EXPR after "${closing} + 1")
+    string(SUBSTRING "${flowing}" ${after} -1 flowing)
+    math(EXPR count "${count} + 1")
+    set(quote_${count} "${quote}" PARENT_SCOPE)
+  endwhile()
+  set(${result} ${count} PARENT_SCOPE)
+endfunction()
+
+set(failures 0)
+file(MAKE_DIRECTORY "${WORK}")
+foreach(program_path IN LISTS PROGRAMS)
+  get_filename_component(program "${program_path}" NAME_WE)
+  set(page "${MAN_DIR}/${program}.1")
+  file(WRITE "${WORK}/${program}.answers" "${answers_${program}}")
+  execute_process(COMMAND "${program_path}" INPUT_FILE "${WORK}/${program}.answers"
+                  OUTPUT_VARIABLE written RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${program} ended with ${status} on its answers")
+  endif()
+
+  # Every quote the page's source opens it closes, and every rendering shows those marks alone.
+  file(READ "${page}" source)
+  string(REGEX MATCHALL "\\\\\\(dq|\\\\\\[dq\\]" quote_marks "${source}")
+  list(LENGTH quote_marks marks)
+  math(EXPR left_open "${marks} % 2")
+  if(marks EQUAL 0 OR left_open)
+    message(FATAL_ERROR "${page} has ${marks} quote marks: none, or one left open")
+  endif()
+
+  foreach(rendering IN ITEMS "UTF-8 80" "UTF-8 60" "ASCII 60" Windows)
+    if(rendering STREQUAL "Windows")
+      set(rendering "the Windows text")
+      execute_process(COMMAND "${CMAKE_COMMAND}" "-DGROFF=${GROFF}" "-DPAGE=${page}"
+                              "-DTEXT=${WORK}/${program}.txt" -P "${MANUAL_TEXT}"
+                      RESULT_VARIABLE status)
+      if(NOT status EQUAL 0)
+        message(FATAL_ERROR "the Windows text of ${page} could not be made")
+      endif()
+      file(READ "${WORK}/${program}.txt" text)
+    else()
+      separate_arguments(device_and_width UNIX_COMMAND "${rendering}")
+      list(GET device_and_width 0 encoding)
+      list(GET device_and_width 1 width)
+      string(REPLACE "-" "" device "${encoding}")
+      string(TOLOWER "${device}" device)
+      set(rendering "${encoding}, ${width} columns")
+      execute_process(COMMAND "${GROFF}" -man -T${device} -rLL=${width}n -P-cbou -ww "${page}"
+                      OUTPUT_VARIABLE text ERROR_VARIABLE messages RESULT_VARIABLE status)
+      if(NOT status EQUAL 0 OR NOT messages STREQUAL "")
+        message(FATAL_ERROR "${page} does not render cleanly (${rendering}):\n${messages}")
+      endif()
+    endif()
+
+    string(REGEX MATCHALL "\"" shown_marks "${text}")
+    list(LENGTH shown_marks shown)
+    if(NOT shown EQUAL marks)
+      message(NOTICE "${page} (${rendering}) shows ${shown} quote marks, its source ${marks}")
+      math(EXPR failures "${failures} + 1")
+    endif()
+    quoted_texts(count "${text}")
+    if(count EQUAL 0)
+      continue()
+    endif()
+    foreach(number RANGE 1 ${count})
+      string(FIND "${written}" "${quote_${number}}" found)
+      if(found EQUAL -1)
+        message(NOTICE "${page} (${rendering}) quotes a text that ${program} never writes:\n"
+                       "  \"${quote_${number}}\"")
+        math(EXPR failures "${failures} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} misquoted or missing texts")
+endif()
