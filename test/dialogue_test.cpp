@@ -3,9 +3,11 @@
 // dialogue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <ios>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
@@ -117,6 +119,46 @@ TEST(Flushing, InputThatIsAlreadyThereCostsNoFlushPerPrompt) {
   EXPECT_EQ(console::converse(numconv::kProgram, input, output, errors), 0);
   EXPECT_LE(screen.flushes(), 2);
   EXPECT_EQ(screen.flushed(), screen.str());
+}
+
+// An output that remembers the length of each piece it is handed.
+class PieceRecordingOutput : public std::stringbuf {
+ public:
+  [[nodiscard]] const std::vector<std::streamsize>& pieces() const { return pieces_; }
+
+ protected:
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    pieces_.push_back(count);
+    return std::stringbuf::xsputn(text, count);
+  }
+
+ private:
+  std::vector<std::streamsize> pieces_;
+};
+
+TEST(Flushing, InputThatIsAlreadyThereIsAnsweredInPiecesAsLargeAsAPipeHolds) {
+  std::string answers;
+  for (int cycle = 0; cycle < 20000; ++cycle) {
+    answers += "16 16 -2147483648\n";
+  }
+  std::istringstream input(answers);
+  PieceRecordingOutput output;
+  std::ostream outputStream(&output);
+  std::ostringstream errors;
+  EXPECT_EQ(console::converse(numconv::kProgram, input, outputStream, errors), 0);
+
+  // Each piece is 64 KiB, less what did not fit of the text that came next (one of the short
+  // texts of a cycle), but the last two: the rest, written before the read that finds the end,
+  // and the closing line break.
+  constexpr std::streamsize kPipeCapacity = 65536;
+  constexpr std::streamsize kLongerThanAnyText = 1024;
+  const auto& pieces = output.pieces();
+  ASSERT_GT(pieces.size(), 3U);
+  std::vector<std::streamsize> otherPieces;
+  std::copy_if(pieces.begin(), pieces.end() - 2, std::back_inserter(otherPieces), [](auto length) {
+    return length > kPipeCapacity || length <= kPipeCapacity - kLongerThanAnyText;
+  });
+  EXPECT_EQ(otherPieces, std::vector<std::streamsize>{}) << "of " << pieces.size() << " pieces";
 }
 
 TEST(EndOfInput, IsNeverAskedForASecondTime) {
