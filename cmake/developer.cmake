@@ -6,14 +6,32 @@
 #   analyse       clang-tidy and cppcheck, as .ci/analyse runs them (a dev build is needed)
 #   coverage      line and branch coverage of the programs' code, after the tests ran in a
 #                 coverage build
+# Each target is there even where its tools are not: it then names them and the Debian packages
+# that bring them, and fails.
 file(GLOB_RECURSE cxx_sources CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
      "${PROJECT_SOURCE_DIR}/console/*.[ch]pp" "${PROJECT_SOURCE_DIR}/numconv/*.[ch]pp"
      "${PROJECT_SOURCE_DIR}/decbin/*.[ch]pp" "${PROJECT_SOURCE_DIR}/test/*.[ch]pp"
      "${PROJECT_SOURCE_DIR}/fuzz/*.[ch]pp" "${PROJECT_SOURCE_DIR}/bench/*.[ch]pp"
      "${PROJECT_SOURCE_DIR}/web/*.[ch]pp")
 
+# Defines TARGET as a command that names the tools it lacks (each in the Debian package of the
+# same name) and how to install them, and fails:
+#   missing_tools_target(analyse clang-tidy cppcheck)
+#   -> "analyse needs clang-tidy and cppcheck: sudo apt install clang-tidy cppcheck"
+function(missing_tools_target target)
+  list(JOIN ARGN " and " tools)
+  list(JOIN ARGN " " packages)
+  add_custom_target(
+    ${target}
+    COMMAND "${CMAKE_COMMAND}" -E echo "${target} needs ${tools}: sudo apt install ${packages}"
+    COMMAND "${CMAKE_COMMAND}" -E false VERBATIM)
+endfunction()
+
 find_program(CLANG_FORMAT clang-format)
-if(CLANG_FORMAT)
+if(NOT CLANG_FORMAT)
+  missing_tools_target(format-check clang-format)
+  missing_tools_target(format-fix clang-format)
+else()
   add_custom_target(format-check
                     COMMAND "${CLANG_FORMAT}" --dry-run --Werror ${cxx_sources}
                     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" VERBATIM)
@@ -22,7 +40,9 @@ if(CLANG_FORMAT)
 endif()
 
 find_program(CODESPELL codespell)
-if(CODESPELL)
+if(NOT CODESPELL)
+  missing_tools_target(spell-check codespell)
+else()
   add_custom_target(
     spell-check
     COMMAND "${CODESPELL}" README.md HACKING.md man packaging cmake .ci bench CMakeLists.txt
@@ -31,11 +51,27 @@ if(CODESPELL)
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" VERBATIM)
 endif()
 
-add_custom_target(analyse COMMAND bash "${PROJECT_SOURCE_DIR}/.ci/analyse"
-                  WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" VERBATIM)
+# .ci/analyse runs clang-tidy through run-clang-tidy, which comes with it, and cppcheck.
+find_program(RUN_CLANG_TIDY run-clang-tidy)
+find_program(CPPCHECK cppcheck)
+set(analysis_tools_missing)
+if(NOT RUN_CLANG_TIDY)
+  list(APPEND analysis_tools_missing clang-tidy)
+endif()
+if(NOT CPPCHECK)
+  list(APPEND analysis_tools_missing cppcheck)
+endif()
+if(analysis_tools_missing)
+  missing_tools_target(analyse ${analysis_tools_missing})
+else()
+  add_custom_target(analyse COMMAND bash "${PROJECT_SOURCE_DIR}/.ci/analyse"
+                    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" VERBATIM)
+endif()
 
 find_program(GCOVR gcovr)
-if(GCOVR)
+if(NOT GCOVR)
+  missing_tools_target(coverage gcovr)
+else()
   # Every line of console/, numconv/ and decbin/ that no test reached is listed by number.
   # Branches the compiler adds for exceptions and for code it proved unreachable are left out,
   # and so are the tests that build a source file a second time in another form.

@@ -108,8 +108,10 @@ class Dialogue {
   std::size_t receivedLength_ = 0;
   const char* unread_ = received_.data();
   // Texts are gathered here and passed on to the output stream in large pieces: a cycle writes
-  // several short texts, and each stream call has a cost of its own.
-  std::array<char, 16384> pending_;
+  // several short texts, and each stream call has a cost of its own. 64 KiB is what a pipe holds
+  // on Linux: a smaller piece costs a write(2) more often for the same bytes, a larger one saves
+  // little more.
+  std::array<char, 65536> pending_;
   std::size_t pendingLength_ = 0;
   char lastPassedOn_ = '\n';
 };

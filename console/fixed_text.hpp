@@ -24,9 +24,19 @@ class FixedText {
   }
 
   void appendDecimal(int value) {
-    length_ = static_cast<std::size_t>(
-        std::to_chars(characters_.data() + length_, characters_.data() + Capacity, value).ptr -
-        characters_.data());
+    char* next = characters_.data() + length_;
+    if (value >= -9 && value <= 9) {
+      // Most values written are digits of bases up to ten: one character, or two with a minus
+      // sign, which the general conversion takes several times as long to write.
+      if (value < 0) {
+        *next++ = '-';
+        value = -value;
+      }
+      *next++ = static_cast<char>('0' + value);
+    } else {
+      next = std::to_chars(next, characters_.data() + Capacity, value).ptr;
+    }
+    length_ = static_cast<std::size_t>(next - characters_.data());
   }
 
   [[nodiscard]] std::string_view view() const { return {characters_.data(), length_}; }

@@ -3,9 +3,11 @@
 // dialogue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <ios>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
@@ -23,11 +25,13 @@ const std::string kFirstBase = "Enter first num base:  ";
 const std::string kSecondBase = "Enter second num base:  ";
 const std::string kNumber = "Enter first num:  ";
 
-// An output that remembers what had been flushed, and how often it was flushed.
+// An output that remembers what had been flushed, how often it was flushed, and the length of
+// each piece it was handed.
 class FlushRecordingOutput : public std::stringbuf {
  public:
   [[nodiscard]] const std::string& flushed() const { return flushed_; }
   [[nodiscard]] int flushes() const { return flushes_; }
+  [[nodiscard]] const std::vector<std::streamsize>& pieces() const { return pieces_; }
 
  protected:
   int sync() override {
@@ -35,10 +39,15 @@ class FlushRecordingOutput : public std::stringbuf {
     ++flushes_;
     return 0;
   }
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    pieces_.push_back(count);
+    return std::stringbuf::xsputn(text, count);
+  }
 
  private:
   std::string flushed_;
   int flushes_ = 0;
+  std::vector<std::streamsize> pieces_;
 };
 
 // Input that arrives in pieces, like lines typed at a terminal: nothing is there until the
@@ -105,18 +114,42 @@ TEST(Flushing, APromptShowsEvenWhenOnlyALineBreakIsLeftOfTheInput) {
   EXPECT_EQ(conversation.typed.seenWhileWaiting()[1], kBanner + kFirstBase + kSecondBase + kNumber);
 }
 
-TEST(Flushing, InputThatIsAlreadyThereCostsNoFlushPerPrompt) {
+// numconv's conversation on the same answers again and again, all there from the start.
+void converseOnAnswersAlreadyThere(const std::string& cycleAnswers, int cycles,
+                                   FlushRecordingOutput& screen) {
   std::string answers;
-  for (int cycle = 0; cycle < 1000; ++cycle) {
-    answers += "16 16 255\n";
+  for (int cycle = 0; cycle < cycles; ++cycle) {
+    answers += cycleAnswers;
   }
   std::istringstream input(answers);
-  FlushRecordingOutput screen;
   std::ostream output(&screen);
   std::ostringstream errors;
   EXPECT_EQ(console::converse(numconv::kProgram, input, output, errors), 0);
+}
+
+TEST(Flushing, InputThatIsAlreadyThereCostsNoFlushPerPrompt) {
+  FlushRecordingOutput screen;
+  converseOnAnswersAlreadyThere("16 16 255\n", 1000, screen);
   EXPECT_LE(screen.flushes(), 2);
   EXPECT_EQ(screen.flushed(), screen.str());
+}
+
+TEST(Flushing, InputThatIsAlreadyThereIsAnsweredInPiecesAsLargeAsAPipeHolds) {
+  FlushRecordingOutput output;
+  converseOnAnswersAlreadyThere("16 16 -2147483648\n", 20000, output);
+
+  // Each piece is 64 KiB, less what did not fit of the text that came next (one of the short
+  // texts of a cycle), but the last two: the rest, written before the read that finds the end,
+  // and the closing line break.
+  constexpr std::streamsize kPipeCapacity = 65536;
+  constexpr std::streamsize kLongerThanAnyText = 1024;
+  const auto& pieces = output.pieces();
+  ASSERT_GT(pieces.size(), 3U);
+  std::vector<std::streamsize> otherPieces;
+  std::copy_if(pieces.begin(), pieces.end() - 2, std::back_inserter(otherPieces), [](auto length) {
+    return length > kPipeCapacity || length <= kPipeCapacity - kLongerThanAnyText;
+  });
+  EXPECT_EQ(otherPieces, std::vector<std::streamsize>{}) << "of " << pieces.size() << " pieces";
 }
 
 TEST(EndOfInput, IsNeverAskedForASecondTime) {

@@ -1,6 +1,8 @@
 // Runs a program's WebAssembly build under node, with standard input and output as its terminal,
 // through the same bridge as the page: large reads and writes, as the native programs make.
-// What the program writes reaches standard output at the latest when it waits for input.
+// What the program writes reaches standard output at the latest when it waits for input. Input
+// that cannot be read, or output that cannot be written, ends it as it ends the native program:
+// one line on standard error with the system's reason, status 1.
 //
 //   node run_in_node.js site/numconv.js <answers >output
 "use strict";
@@ -8,6 +10,44 @@ const fs = require("fs");
 const path = require("path");
 
 const createProgram = require(path.resolve(process.argv[2]));
+const programName = path.basename(process.argv[2], ".js");
+
+// The system's own words, as the native programs report them, for the errors that reading and
+// writing standard streams meet; node's words serve for any other.
+const reasons = {
+  EACCES: "Permission denied",
+  EBADF: "Bad file descriptor",
+  EFBIG: "File too large",
+  EINVAL: "Invalid argument",
+  EIO: "Input/output error",
+  EISDIR: "Is a directory",
+  ENOSPC: "No space left on device",
+  EPIPE: "Broken pipe",
+};
+
+// node's message for a system error is "CODE: reason, call".
+function reasonFor(error) {
+  if (typeof error?.code !== "string" || !error.code.startsWith("E")) {
+    return null;
+  }
+  const described = /^[A-Z0-9]+: (.*), \w+$/.exec(error.message);
+  const reason = reasons[error.code] ?? (described ? described[1] : error.code);
+  return reason.charAt(0).toUpperCase() + reason.slice(1);
+}
+
+// Ends the program after a failed "read" or "write": what was written before a failed read is
+// delivered first, then the report, "numconv: read error: Is a directory", and status 1.
+function stop(failure, error) {
+  if (failure === "read") {
+    writeGathered();
+  }
+  const reason = reasonFor(error);
+  try {
+    fs.writeSync(2, `${programName}: ${failure} error${reason ? `: ${reason}` : ""}\n`);
+  } finally {
+    process.exit(1);
+  }
+}
 
 const chunk = Buffer.alloc(65536);
 // Output is gathered here and written a mebibyte at a time, and whenever the program waits or
@@ -25,7 +65,7 @@ function readSome(capacity) {
     if (error.code === "EAGAIN") {
       return -1;
     }
-    throw error;
+    stop("read", error);
   }
 }
 
@@ -35,7 +75,7 @@ function writeAll(bytes) {
       written += fs.writeSync(1, bytes, written, bytes.length - written);
     } catch (error) {
       if (error.code !== "EAGAIN") {
-        throw error;
+        stop("write", error);
       }
     }
   }
@@ -65,11 +105,10 @@ const terminal = {
   },
   typed() {
     writeGathered();
-    return new Promise((resolve, reject) => {
+    return new Promise((resolve) => {
       fs.read(0, Buffer.alloc(chunk.length), 0, chunk.length, null, (error, got, buffer) => {
         if (error) {
-          reject(error);
-          return;
+          stop("read", error);
         }
         if (got === 0) {
           inputEnded = true;
