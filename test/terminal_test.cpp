@@ -157,18 +157,161 @@ TEST(LineEditor, KeepsEditingTheLineWhenSuspendedAgainAndAgain) {
   EXPECT_EQ(shell.waitForExit(), 0);
 }
 
-TEST(LineEditor, DrawsTheLineAgainAfterASignalAndKeepsIt) {
-  TerminalSession terminal(kDecbin);
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt));
-  terminal.type("12");
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt + "12"));
-  terminal.sendSignal(SIGWINCH);
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt + "12" + kPrompt + "12"))
-      << terminal.screen();
-  terminal.type("3\r");
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal(decbinAnswer("1111011"))));
-  terminal.type(kCtrlD);
-  EXPECT_EQ(terminal.waitForExit(), 0);
+// `text` as rows of a screen `columns` wide, without the blanks at their ends, as
+// ScreenModel::text() shows them.
+std::string laidOut(const std::string& text, std::size_t columns) {
+  std::string rows;
+  for (std::size_t from = 0; from == 0 || from < text.size(); from += columns) {
+    std::string row = text.substr(from, columns);
+    row.erase(row.find_last_not_of(' ') + 1);
+    rows += (from > 0 ? "\n" : "") + row;
+  }
+  return rows;
+}
+
+// decbin at a terminal whose width changes while answers are typed. After each step the whole
+// screen is compared with what it must show: every line laid out at the width of the moment,
+// the line being edited shown once, after its prompt.
+class ResizedTerminal : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(terminal_.waitForScreenToEndWith(kPrompt)); }
+
+  // The screen with the prompt of the answer being typed and `line` after it.
+  [[nodiscard]] std::string screenWith(const std::string& line) const {
+    std::string screen;
+    for (const std::string& earlier : linesAbove_) {
+      screen += laidOut(earlier, columns_) + "\n";
+    }
+    return screen + laidOut(kPrompt + line, columns_);
+  }
+
+  void typeAndSee(const std::string& keys, const std::string& line) {
+    terminal_.type(keys);
+    ASSERT_TRUE(terminal_.waitForScreenToShow(screenWith(line))) << terminal_.shown();
+  }
+
+  // The line must be drawn again after the resize: the screen shows it once written anew.
+  void resizeAndSee(std::size_t columns, const std::string& line) {
+    columns_ = columns;
+    terminal_.resize(static_cast<int>(columns));
+    const std::size_t from = terminal_.screen().size();
+    ASSERT_TRUE(terminal_.waitForScreenToShow(screenWith(line), from)) << terminal_.shown();
+  }
+
+  // Enter on `line`, whose binary digits are `digits`; decbin asks again.
+  void enterAndSee(const std::string& line, const std::string& digits) {
+    terminal_.type("\r");
+    linesAbove_.insert(linesAbove_.end(),
+                       {kPrompt + line, "", "Binary number:", digits, "", "", ""});
+    ASSERT_TRUE(terminal_.waitForScreenToShow(screenWith(""))) << terminal_.shown();
+  }
+
+  void endInput() {
+    terminal_.type(kCtrlD);
+    EXPECT_EQ(terminal_.waitForExit(), 0) << terminal_.shown();
+  }
+
+  TerminalSession terminal_{kDecbin};
+  std::size_t columns_ = 80;
+  std::vector<std::string> linesAbove_{kDecbinBanner.substr(0, kDecbinBanner.size() - 1)};
+};
+
+TEST_F(ResizedTerminal, DrawsTheLineAgainInPlaceAfterASignalAndKeepsIt) {
+  typeAndSee("12", "12");
+  terminal_.sendSignal(SIGWINCH);
+  const std::size_t from = terminal_.screen().size();
+  ASSERT_TRUE(terminal_.waitForScreenToEndWith(kPrompt + "12", from)) << terminal_.screen();
+  EXPECT_EQ(terminal_.shown(), screenWith("12"));
+  typeAndSee("3", "123");
+  enterAndSee("123", "1111011");
+  endInput();
+}
+
+TEST_F(ResizedTerminal, NarrowerAndWiderTheLineStaysInPlace) {
+  typeAndSee("9", "9");
+  resizeAndSee(30, "9");
+  resizeAndSee(80, "9");
+  typeAndSee("9", "99");
+  enterAndSee("99", "1100011");
+  endInput();
+}
+
+TEST_F(ResizedTerminal, ALineWiderThanTheTerminalWrapsInPlace) {
+  typeAndSee("3456789", "3456789");
+  // Resized again and again with no key between.
+  resizeAndSee(20, "3456789");
+  resizeAndSee(80, "3456789");
+  resizeAndSee(12, "3456789");
+  // Moves along the wrapped line go where the editor means.
+  typeAndSee(
+      "\x01\x06"
+      "0",
+      "30456789");
+  enterAndSee("30456789", "1110100001011101111010101");
+  endInput();
+}
+
+TEST_F(ResizedTerminal, ATerminalNarrowerThanThePrompt) {
+  typeAndSee("12", "12");
+  resizeAndSee(10, "12");
+  typeAndSee("3", "123");
+  resizeAndSee(80, "123");
+  enterAndSee("123", "1111011");
+  endInput();
+}
+
+TEST_F(ResizedTerminal, ResizedTwiceBeforeALineIsTyped) {
+  resizeAndSee(60, "");
+  resizeAndSee(20, "");
+  typeAndSee("3456789", "3456789");
+  // Back to the line's start: the editor must know where the wrapped line begins.
+  typeAndSee(
+      "\x01"
+      "2",
+      "23456789");
+  enterAndSee("23456789", "1011001011110110000010101");
+  endInput();
+}
+
+TEST_F(ResizedTerminal, ResizedAsTheNextLineBegins) {
+  // No wait for the answer: the resize comes while decbin answers and starts the next line.
+  terminal_.type("5\r");
+  columns_ = 60;
+  terminal_.resize(60);
+  linesAbove_.insert(linesAbove_.end(), {kPrompt + "5", "", "Binary number:", "101", "", "", ""});
+  ASSERT_TRUE(terminal_.waitForScreenToShow(screenWith(""))) << terminal_.shown();
+  resizeAndSee(40, "");
+  typeAndSee("6", "6");
+  resizeAndSee(30, "6");
+  enterAndSee("6", "110");
+  endInput();
+}
+
+TEST_F(ResizedTerminal, ResizedWhileOutputIsStopped) {
+  typeAndSee("1", "1");
+  // Ctrl-S: the echo of the 2 waits until Ctrl-Q, and decbin with it.
+  terminal_.type(
+      "\x13"
+      "2");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  terminal_.resize(60);
+  columns_ = 60;
+  terminal_.type("\x11");
+  ASSERT_TRUE(terminal_.waitForScreenToShow(screenWith("12"))) << terminal_.shown();
+  resizeAndSee(70, "12");
+  enterAndSee("12", "1100");
+  endInput();
+}
+
+TEST_F(ResizedTerminal, ResizedAfterTheLastLine) {
+  resizeAndSee(60, "");
+  // Ctrl-S holds decbin's last line break while it ends; the terminal is resized meanwhile.
+  terminal_.type("\x13" + kCtrlD);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  terminal_.resize(50);
+  terminal_.type("\x11");
+  EXPECT_EQ(terminal_.waitForExit(), 0) << terminal_.shown();
+  EXPECT_EQ(terminal_.endingSignal(), 0);
 }
 #endif
 
