@@ -2,9 +2,11 @@
 // own settings, Ctrl-C, a terminal that goes away, and reports of failures.
 #include <gtest/gtest.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -65,6 +67,19 @@ std::string editrcHome() {
   return home;
 }
 
+// A Latin-1 locale, where every byte is a character of its own, made for the test in a folder
+// of its own: the environment that selects it, and the command that makes it.
+const std::string kLatin1Folder = testing::TempDir() + "latin1-locale-" + std::to_string(getpid());
+const std::vector<std::string> kLatin1 = {"LOCPATH=" + kLatin1Folder,
+                                          "LC_ALL=de_DE.ISO-8859-1"};
+
+bool makeLatin1Locale() {
+  std::filesystem::create_directories(kLatin1Folder);
+  const std::string command =
+      "localedef -f ISO-8859-1 -i de_DE '" + kLatin1Folder + "/de_DE.ISO-8859-1'";
+  return std::system(command.c_str()) == 0;
+}
+
 const std::vector<Keys>& keyRows() {
   static const std::vector<Keys> rows = {
       {"UTF8Backspace",
@@ -89,6 +104,27 @@ const std::vector<Keys>& keyRows() {
        {"LC_ALL=C"},
        "\xff 5\r",
        decbinAnswer("") + kHeading + "101\n\n\n\n" + kPrompt},
+      // A key of three bytes is one character, which Backspace takes back whole.
+      {"UTF8ThreeByteBackspace",
+       &kDecbin,
+       {"LC_ALL=C.UTF-8"},
+       "5\xe2\x82\xac" + kBackspace + "\r",
+       decbinAnswer("101")},
+      // A byte that forms no character shows as U+FFFD, and is a failed answer.
+      {"UTF8ByteFFShowsAsReplacement",
+       &kDecbin,
+       {"LC_ALL=C.UTF-8"},
+       "\xff\r",
+       "\xef\xbf\xbd" + decbinAnswer("")},
+      // In Latin-1 each byte is a character: Backspace takes back the second of two, and the
+      // first is a failed answer after the 5.
+      {"Latin1Backspace",
+       &kDecbin,
+       kLatin1,
+       "5\xc3\xa9" + kBackspace + "\r",
+       decbinAnswer("101") + kHeading + "\n\n\n\n" + kPrompt},
+      // ... and \xff (\u00ff) is a failed answer, not the end of the input.
+      {"Latin1ByteFFInAnAnswer", &kDecbin, kLatin1, "\xff\r", decbinAnswer("")},
       // A byte that breaks a character off is a key of its own: here Backspace, which takes back
       // the broken character.
       {"UTF8BrokenCharacter",
@@ -110,6 +146,9 @@ class KeysAtATerminal : public testing::TestWithParam<Keys> {};
 
 TEST_P(KeysAtATerminal, ReachTheAnswer) {
   const Keys& row = GetParam();
+  if (row.environment == kLatin1) {
+    ASSERT_TRUE(makeLatin1Locale()) << "localedef could not make a Latin-1 locale";
+  }
   TerminalSession::Setup setup;
   setup.environment = row.environment;
   TerminalSession terminal(*row.program, setup);
@@ -119,6 +158,9 @@ TEST_P(KeysAtATerminal, ReachTheAnswer) {
   ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal(row.screenEnd))) << terminal.screen();
   terminal.type(kCtrlD);
   EXPECT_EQ(terminal.waitForExit(), 0) << terminal.screen();
+  if (row.environment == kLatin1) {
+    std::filesystem::remove_all(kLatin1Folder);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEditor, KeysAtATerminal, testing::ValuesIn(keyRows()),
