@@ -18,6 +18,7 @@
 #include <functional>
 #include <iostream>
 #include <istream>
+#include <numeric>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -359,35 +360,29 @@ class EditedInput : public std::streambuf {
   // at the new width, as terminals that rewrap their lines do (tmux, and most that people use
   // today): the cursor is as many rows below the prompt's start as the columns before it fill
   // at the new width. The editor's own redraw starts wherever the cursor is, so the cursor first
-  // goes back to the prompt's start, and everything from there is cleared.
+  // goes back to the prompt's start.
   void redrawResized() {
     winsize size{};
     const int rowsUp = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0
                            ? columnsBeforeCursor() / size.ws_col
                            : 0;
-    std::string back = rowsUp > 0 ? "\x1b[" + std::to_string(rowsUp) + "A" : "";
-    back += "\r\x1b[J";
+    const std::string back = (rowsUp > 0 ? "\x1b[" + std::to_string(rowsUp) + "A" : "") + "\r";
     // Through the editor's own output, which its redraw flushes.
     std::fputs(back.c_str(), stdout);
     el_resize(editor_);
     el_set(editor_, EL_REFRESH);
   }
 
-  // The columns the prompt and the line before the cursor fill on the screen.
+  // The columns the prompt and the line before the cursor fill on the screen. The prompts are the
+  // programs' own texts, in ASCII: a byte a column.
   [[nodiscard]] int columnsBeforeCursor() const {
-    std::wstring shown(prompt_.size(), L'\0');
-    const char* prompt = prompt_.c_str();
-    std::mbstate_t state{};
-    shown.resize(std::mbsrtowcs(shown.data(), &prompt, shown.size(), &state));
     const LineInfoW* line = el_wline(editor_);
-    shown.append(line->buffer, line->cursor);
-    int columns = 0;
-    for (const wchar_t character : shown) {
-      // A control character shows as ^ and a letter.
-      const int width = wcwidth(character);
-      columns += width < 0 ? 2 : width;
-    }
-    return columns;
+    return std::accumulate(line->buffer, line->cursor, static_cast<int>(prompt_.size()),
+                           [](int columns, wchar_t character) {
+                             // A control character shows as ^ and a letter.
+                             const int width = wcwidth(character);
+                             return columns + (width < 0 ? 2 : width);
+                           });
   }
 
   TerminalOutput& screen_;
