@@ -213,7 +213,7 @@ void ScreenModel::resize(int columns) {
       cursorAt = (static_cast<std::size_t>(row_) - first) * width +
                  static_cast<std::size_t>(column_) + (wrapPending_ ? 1 : 0);
     }
-    const std::size_t newWidth = static_cast<std::size_t>(columns);
+    const auto newWidth = static_cast<std::size_t>(columns);
     const std::size_t length =
         std::max(line.size(), cursorAt == std::string::npos ? 0 : cursorAt + 1);
     const std::size_t start = laidOut.size();
