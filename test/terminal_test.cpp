@@ -70,8 +70,7 @@ std::string editrcHome() {
 // A Latin-1 locale, where every byte is a character of its own, made for the test in a folder
 // of its own: the environment that selects it, and the command that makes it.
 const std::string kLatin1Folder = testing::TempDir() + "latin1-locale-" + std::to_string(getpid());
-const std::vector<std::string> kLatin1 = {"LOCPATH=" + kLatin1Folder,
-                                          "LC_ALL=de_DE.ISO-8859-1"};
+const std::vector<std::string> kLatin1 = {"LOCPATH=" + kLatin1Folder, "LC_ALL=de_DE.ISO-8859-1"};
 
 bool makeLatin1Locale() {
   std::filesystem::create_directories(kLatin1Folder);
@@ -118,10 +117,7 @@ const std::vector<Keys>& keyRows() {
        "\xef\xbf\xbd" + decbinAnswer("")},
       // In Latin-1 each byte is a character: Backspace takes back the second of two, and the
       // first is a failed answer after the 5.
-      {"Latin1Backspace",
-       &kDecbin,
-       kLatin1,
-       "5\xc3\xa9" + kBackspace + "\r",
+      {"Latin1Backspace", &kDecbin, kLatin1, "5\xc3\xa9" + kBackspace + "\r",
        decbinAnswer("101") + kHeading + "\n\n\n\n" + kPrompt},
       // ... and \xff (\u00ff) is a failed answer, not the end of the input.
       {"Latin1ByteFFInAnAnswer", &kDecbin, kLatin1, "\xff\r", decbinAnswer("")},
