@@ -136,7 +136,7 @@ class SignalsOwnedByTheLine {
 
   // Waits until `descriptor` has a key to read or a noted signal has come: 1, 0 after a
   // signal, -1 with errno set on a failure.
-  int waitForKey(int descriptor) const {
+  [[nodiscard]] int waitForKey(int descriptor) const {
     pollfd key{descriptor, POLLIN, 0};
     if (ppoll(&key, 1, nullptr, &whileWaiting_) >= 0) {
       return 1;
