@@ -343,11 +343,11 @@ class EditedInput : public std::streambuf {
         terminalResized = 0;
         redrawResized();
       }
-      const int ready = signals_->waitForKey(STDIN_FILENO);
-      if (ready < 0) {
+      const int waited = signals_->waitForKey(STDIN_FILENO);
+      if (waited < 0) {
         return -1;
       }
-      if (ready > 0) {
+      if (waited > 0) {
         const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
         if (got >= 0 || errno != EINTR) {
           return static_cast<int>(got);

@@ -45,6 +45,10 @@ std::string decbinAnswer(const std::string& digits) {
 
 const std::string kBackspace = "\x7f";
 const std::string kCtrlD = "\x04";
+const std::string kCtrlS = "\x13";
+const std::string kCtrlQ = "\x11";
+const std::string kHome = "\x01";   // Ctrl-A
+const std::string kRight = "\x06";  // Ctrl-F
 
 // A few keys typed at the first prompt, and what the screen shows once they are taken.
 struct Keys {
@@ -281,10 +285,7 @@ TEST_F(ResizedTerminal, ALineWiderThanTheTerminalWrapsInPlace) {
   resizeAndSee(80, "3456789");
   resizeAndSee(12, "3456789");
   // Moves along the wrapped line go where the editor means.
-  typeAndSee(
-      "\x01\x06"
-      "0",
-      "30456789");
+  typeAndSee(kHome + kRight + "0", "30456789");
   enterAndSee("30456789", "1110100001011101111010101");
   endInput();
 }
@@ -303,10 +304,7 @@ TEST_F(ResizedTerminal, ResizedTwiceBeforeALineIsTyped) {
   resizeAndSee(20, "");
   typeAndSee("3456789", "3456789");
   // Back to the line's start: the editor must know where the wrapped line begins.
-  typeAndSee(
-      "\x01"
-      "2",
-      "23456789");
+  typeAndSee(kHome + "2", "23456789");
   enterAndSee("23456789", "1011001011110110000010101");
   endInput();
 }
@@ -327,14 +325,13 @@ TEST_F(ResizedTerminal, ResizedAsTheNextLineBegins) {
 
 TEST_F(ResizedTerminal, ResizedWhileOutputIsStopped) {
   typeAndSee("1", "1");
-  // Ctrl-S: the echo of the 2 waits until Ctrl-Q, and decbin with it.
-  terminal_.type(
-      "\x13"
-      "2");
+  // Ctrl-S: the echo of the 2 and the redraw wait for Ctrl-Q. A person's pause lets decbin take
+  // the 2 before the resize.
+  terminal_.type(kCtrlS + "2");
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   terminal_.resize(60);
   columns_ = 60;
-  terminal_.type("\x11");
+  terminal_.type(kCtrlQ);
   ASSERT_TRUE(terminal_.waitForScreenToShow(screenWith("12"))) << terminal_.shown();
   resizeAndSee(70, "12");
   enterAndSee("12", "1100");
@@ -344,10 +341,10 @@ TEST_F(ResizedTerminal, ResizedWhileOutputIsStopped) {
 TEST_F(ResizedTerminal, ResizedAfterTheLastLine) {
   resizeAndSee(60, "");
   // Ctrl-S holds decbin's last line break while it ends; the terminal is resized meanwhile.
-  terminal_.type("\x13" + kCtrlD);
+  terminal_.type(kCtrlS + kCtrlD);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   terminal_.resize(50);
-  terminal_.type("\x11");
+  terminal_.type(kCtrlQ);
   EXPECT_EQ(terminal_.waitForExit(), 0) << terminal_.shown();
   EXPECT_EQ(terminal_.endingSignal(), 0);
 }

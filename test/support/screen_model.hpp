@@ -22,8 +22,6 @@ class ScreenModel {
   // Every row, without the blanks at its end, each but the last ended by a line break; rows below
   // the text and the cursor are left out.
   [[nodiscard]] std::string text() const;
-  [[nodiscard]] int cursorRow() const { return row_; }
-  [[nodiscard]] int cursorColumn() const { return column_; }
 
  private:
   struct Row {
