@@ -1,6 +1,9 @@
 #include "console/line_editor.hpp"
 
 #include <histedit.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +18,7 @@
 #include <functional>
 #include <iostream>
 #include <istream>
+#include <numeric>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -57,69 +61,118 @@ class TerminalOutput : public std::streambuf {
   std::string unfinished_;
 };
 
-// The line being edited, for the signal handlers below; none between lines.
-EditLine* lineBeingEdited = nullptr;
+// What the handlers below note while a line is edited, for the key reader to act on before it
+// waits again. A handler that drew or changed the terminal itself would do it in the middle of
+// whatever the editor was writing; a noted signal waits for the moment between two keys.
+volatile std::sig_atomic_t terminalResized = 0;
+volatile std::sig_atomic_t suspensionAsked = 0;
 
-// Without SA_RESTART, so that a signal breaks off the wait for a key and the line is drawn again.
-void handleWith(int signal, void (*handler)(int)) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  sigaction(signal, &action, nullptr);
+extern "C" void noteResize(int /*signal*/) {
+  terminalResized = 1;
 }
 
-// The editor's handlers for Ctrl-Z and for a resized terminal serve once a line: each gives itself
-// up when it has run, and only the editor's own key reader, which this program does not use,
-// puts them back. These take over for the rest of the line and do what the editor's do.
-extern "C" void suspendEditing(int signal) {
-  el_set(lineBeingEdited, EL_PREP_TERM, 0);
-  std::signal(signal, SIG_DFL);
-  sigset_t suspension;
-  sigemptyset(&suspension);
-  sigaddset(&suspension, signal);
-  sigprocmask(SIG_UNBLOCK, &suspension, nullptr);
-  // Stops the program here until it is continued.
+extern "C" void noteSuspension(int /*signal*/) {
+  suspensionAsked = 1;
+}
+
+// The terminal's modes before the editor took it over, and the program's own handling of the
+// signals that end it: Ctrl-C and the like leave the terminal as they found it.
+termios modesBeforeEditing{};
+constexpr std::array<int, 4> kEndingSignals = {SIGINT, SIGQUIT, SIGHUP, SIGTERM};
+std::array<struct sigaction, kEndingSignals.size()> programsEndings{};
+
+extern "C" void restoreTerminalAndEnd(int signal) {
+  tcsetattr(STDIN_FILENO, TCSANOW, &modesBeforeEditing);
+  for (std::size_t index = 0; index < kEndingSignals.size(); ++index) {
+    if (kEndingSignals[index] == signal) {
+      sigaction(signal, &programsEndings[index], nullptr);
+    }
+  }
+  // Blocked until this handler returns, then handled as the program handles it.
   kill(getpid(), signal);
-  handleWith(signal, suspendEditing);
-  el_set(lineBeingEdited, EL_PREP_TERM, 1);
 }
 
-extern "C" void resizeEditing(int /*signal*/) {
-  el_resize(lineBeingEdited);
-}
-
-// The program's own handling of the signals above, kept while a line is edited and put back
-// afterwards.
-class ResumingSignals {
+// While a line is edited, the program alone handles Ctrl-Z and a resized terminal, and only
+// notes them: they stay blocked but for the wait for a key, which unblocks them in the same step
+// as it starts (ppoll), so none can come between the last look at what was noted and the wait.
+// Everything is put back as the program had it when the line ends.
+class SignalsOwnedByTheLine {
  public:
-  ResumingSignals() {
-    for (std::size_t index = 0; index < kSignals.size(); ++index) {
-      sigaction(kSignals[index], nullptr, &programs_[index]);
+  SignalsOwnedByTheLine() {
+    sigset_t owned;
+    sigemptyset(&owned);
+    for (const int signal : kOwnedSignals) {
+      sigaddset(&owned, signal);
     }
-  }
-  ResumingSignals(const ResumingSignals&) = delete;
-  ResumingSignals& operator=(const ResumingSignals&) = delete;
-  ~ResumingSignals() {
-    for (std::size_t index = 0; index < kSignals.size(); ++index) {
-      sigaction(kSignals[index], &programs_[index], nullptr);
+    sigprocmask(SIG_BLOCK, &owned, &programsMask_);
+    whileWaiting_ = programsMask_;
+    for (std::size_t index = 0; index < kOwnedSignals.size(); ++index) {
+      sigdelset(&whileWaiting_, kOwnedSignals[index]);
+      handle(kOwnedSignals[index], kNoters[index], &programsOwned_[index]);
     }
-  }
-
-  // Where the editor's handler has given itself up, installs the one above.
-  static void takeOver() {
-    for (std::size_t index = 0; index < kSignals.size(); ++index) {
-      struct sigaction current {};
-      sigaction(kSignals[index], nullptr, &current);
-      if (current.sa_handler == SIG_DFL) {
-        handleWith(kSignals[index], kHandlers[index]);
+    terminalResized = 0;
+    suspensionAsked = 0;
+    tcgetattr(STDIN_FILENO, &modesBeforeEditing);
+    for (std::size_t index = 0; index < kEndingSignals.size(); ++index) {
+      sigaction(kEndingSignals[index], nullptr, &programsEndings[index]);
+      // An ignored signal stays ignored.
+      if (programsEndings[index].sa_handler != SIG_IGN) {
+        handle(kEndingSignals[index], restoreTerminalAndEnd, nullptr);
       }
     }
   }
+  SignalsOwnedByTheLine(const SignalsOwnedByTheLine&) = delete;
+  SignalsOwnedByTheLine& operator=(const SignalsOwnedByTheLine&) = delete;
+  ~SignalsOwnedByTheLine() {
+    for (std::size_t index = 0; index < kEndingSignals.size(); ++index) {
+      sigaction(kEndingSignals[index], &programsEndings[index], nullptr);
+    }
+    for (std::size_t index = 0; index < kOwnedSignals.size(); ++index) {
+      sigaction(kOwnedSignals[index], &programsOwned_[index], nullptr);
+    }
+    // A signal still pending now meets the program's own handling.
+    sigprocmask(SIG_SETMASK, &programsMask_, nullptr);
+  }
+
+  // Waits until `descriptor` has a key to read or a noted signal has come: 1, 0 after a
+  // signal, -1 with errno set on a failure.
+  [[nodiscard]] int waitForKey(int descriptor) const {
+    pollfd key{descriptor, POLLIN, 0};
+    if (ppoll(&key, 1, nullptr, &whileWaiting_) >= 0) {
+      return 1;
+    }
+    return errno == EINTR ? 0 : -1;
+  }
+
+  // Stops the program as Ctrl-Z does without an editor, and comes back when it is continued.
+  static void suspend() {
+    struct sigaction ours {};
+    sigaction(SIGTSTP, nullptr, &ours);
+    std::signal(SIGTSTP, SIG_DFL);
+    kill(getpid(), SIGTSTP);
+    sigset_t suspension;
+    sigemptyset(&suspension);
+    sigaddset(&suspension, SIGTSTP);
+    // The stop, held back until now, happens here.
+    sigprocmask(SIG_UNBLOCK, &suspension, nullptr);
+    sigprocmask(SIG_BLOCK, &suspension, nullptr);
+    sigaction(SIGTSTP, &ours, nullptr);
+  }
 
  private:
-  static constexpr std::array<int, 2> kSignals = {SIGTSTP, SIGWINCH};
-  static constexpr std::array<void (*)(int), 2> kHandlers = {suspendEditing, resizeEditing};
-  std::array<struct sigaction, 2> programs_{};
+  static constexpr std::array<int, 2> kOwnedSignals = {SIGTSTP, SIGWINCH};
+  static constexpr std::array<void (*)(int), 2> kNoters = {noteSuspension, noteResize};
+
+  static void handle(int signal, void (*handler)(int), struct sigaction* programs) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, programs);
+  }
+
+  sigset_t programsMask_{};
+  sigset_t whileWaiting_{};
+  std::array<struct sigaction, kOwnedSignals.size()> programsOwned_{};
 };
 
 // Keys read from the terminal a byte at a time and decoded in the character type of the moment.
@@ -128,9 +181,8 @@ class ResumingSignals {
 // a person types goes missing from the answer.
 class KeyReader {
  public:
-  // `interrupted` runs each time a signal breaks off the wait for a key.
-  KeyReader(int descriptor, std::function<void()> interrupted)
-      : descriptor_(descriptor), interrupted_(std::move(interrupted)) {}
+  // `readByte` reads one byte as read(2) does.
+  explicit KeyReader(std::function<int(char&)> readByte) : readByte_(std::move(readByte)) {}
 
   // 1 with the next key in `key`, 0 at the end of the input, -1 with errno set when it cannot be
   // read: as the editor expects of a reader.
@@ -138,7 +190,7 @@ class KeyReader {
     std::size_t count = 0;
     if (carried_) {
       bytes_[count++] = *std::exchange(carried_, std::nullopt);
-    } else if (const int got = readByte(bytes_[count++]); got != 1) {
+    } else if (const int got = readByte_(bytes_[count++]); got != 1) {
       return got;
     }
     for (;;) {
@@ -146,7 +198,7 @@ class KeyReader {
       switch (std::mbrtowc(&key, bytes_.data(), count, &state)) {
         case kIncomplete:
           if (count < bytes_.size()) {
-            if (const int got = readByte(bytes_[count++]); got != 1) {
+            if (const int got = readByte_(bytes_[count++]); got != 1) {
               return got;
             }
             continue;
@@ -171,16 +223,7 @@ class KeyReader {
   static constexpr std::size_t kIncomplete = static_cast<std::size_t>(-2);
   static constexpr wchar_t kReplacement = L'\uFFFD';
 
-  int readByte(char& byte) const {
-    ssize_t got = 0;
-    while ((got = ::read(descriptor_, &byte, 1)) < 0 && errno == EINTR) {
-      interrupted_();
-    }
-    return static_cast<int>(got);
-  }
-
-  int descriptor_;
-  std::function<void()> interrupted_;
+  std::function<int(char&)> readByte_;
   std::array<char, MB_LEN_MAX> bytes_{};
   std::optional<char> carried_;
 };
@@ -207,8 +250,6 @@ class EditedInput : public std::streambuf {
     el_wset(editor_, EL_ADDFN, L"end-or-delete", L"End the input on an empty line, else delete",
             &EditedInput::endOrDelete);
     el_wset(editor_, EL_BIND, L"^D", L"end-or-delete", nullptr);
-    // Ctrl-C and the like restore the terminal before they end the program as they always do.
-    el_set(editor_, EL_SIGNAL, 1);
     el_source(editor_, nullptr);
   }
   EditedInput(const EditedInput&) = delete;
@@ -228,18 +269,19 @@ class EditedInput : public std::streambuf {
  protected:
   int_type underflow() override {
     prompt_ = screen_.takeUnfinishedLine();
-    // The editor shows the prompt before it takes the terminal over; keys typed in between would
-    // be echoed twice, once by the terminal and once by the editor. So it takes it over first.
-    el_set(editor_, EL_PREP_TERM, 1);
     int length = 0;
     const char* line = nullptr;
     int failure = 0;
     {
-      const ResumingSignals programsHandling;
-      lineBeingEdited = editor_;
+      const SignalsOwnedByTheLine signals;
+      signals_ = &signals;
+      // The editor shows the prompt before it takes the terminal over; keys typed in between
+      // would be echoed twice, once by the terminal and once by the editor. So it takes it over
+      // first.
+      el_set(editor_, EL_PREP_TERM, 1);
       line = el_gets(editor_, &length);
       failure = errno;
-      lineBeingEdited = nullptr;
+      signals_ = nullptr;
     }
     if (line == nullptr || length <= 0) {
       if (length < 0) {
@@ -283,19 +325,69 @@ class EditedInput : public std::streambuf {
 
   static char* promptOf(EditLine* editor) { return of(editor).prompt_.data(); }
 
-  static int readKey(EditLine* editor, wchar_t* key) {
-    // A signal may also come between two reads, where it breaks nothing off.
-    ResumingSignals::takeOver();
-    return of(editor).keys_.next(*key);
+  static int readKey(EditLine* editor, wchar_t* key) { return of(editor).keys_.next(*key); }
+
+  // A byte of the next key, once every signal noted before it has been acted on.
+  int readByte(char& byte) {
+    for (;;) {
+      if (suspensionAsked != 0) {
+        suspensionAsked = 0;
+        el_set(editor_, EL_PREP_TERM, 0);
+        SignalsOwnedByTheLine::suspend();
+        el_set(editor_, EL_PREP_TERM, 1);
+        // Continued, the cursor stands where the shell left it, on a line of its own.
+        el_resize(editor_);
+        el_set(editor_, EL_REFRESH);
+      }
+      if (terminalResized != 0) {
+        terminalResized = 0;
+        redrawResized();
+      }
+      const int waited = signals_->waitForKey(STDIN_FILENO);
+      if (waited < 0) {
+        return -1;
+      }
+      if (waited > 0) {
+        const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
+        if (got >= 0 || errno != EINTR) {
+          return static_cast<int>(got);
+        }
+      }
+    }
+  }
+
+  // Draws the prompt and the line again where they stand. The terminal has already laid them out
+  // at the new width, as terminals that rewrap their lines do (tmux, and most that people use
+  // today): the cursor is as many rows below the prompt's start as the columns before it fill
+  // at the new width. The editor's own redraw starts wherever the cursor is, so the cursor first
+  // goes back to the prompt's start.
+  void redrawResized() {
+    winsize size{};
+    const int rowsUp = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0
+                           ? columnsBeforeCursor() / size.ws_col
+                           : 0;
+    const std::string back = (rowsUp > 0 ? "\x1b[" + std::to_string(rowsUp) + "A" : "") + "\r";
+    // Through the editor's own output, which its redraw flushes.
+    std::fputs(back.c_str(), stdout);
+    el_resize(editor_);
+    el_set(editor_, EL_REFRESH);
+  }
+
+  // The columns the prompt and the line before the cursor fill on the screen. The prompts are the
+  // programs' own texts, in ASCII: a byte a column.
+  [[nodiscard]] int columnsBeforeCursor() const {
+    const LineInfoW* line = el_wline(editor_);
+    return std::accumulate(line->buffer, line->cursor, static_cast<int>(prompt_.size()),
+                           [](int columns, wchar_t character) {
+                             // A control character shows as ^ and a letter.
+                             const int width = wcwidth(character);
+                             return columns + (width < 0 ? 2 : width);
+                           });
   }
 
   TerminalOutput& screen_;
-  // After a signal (the program suspended and continued, the terminal resized) the line is drawn
-  // again, as the editor's own key reader does.
-  KeyReader keys_{STDIN_FILENO, [this] {
-                    ResumingSignals::takeOver();
-                    el_set(editor_, EL_REFRESH);
-                  }};
+  KeyReader keys_{[this](char& byte) { return readByte(byte); }};
+  const SignalsOwnedByTheLine* signals_ = nullptr;
   EditLine* editor_;
   History* history_;
   std::string prompt_;

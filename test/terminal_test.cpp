@@ -2,9 +2,11 @@
 // own settings, Ctrl-C, a terminal that goes away, and reports of failures.
 #include <gtest/gtest.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -43,6 +45,10 @@ std::string decbinAnswer(const std::string& digits) {
 
 const std::string kBackspace = "\x7f";
 const std::string kCtrlD = "\x04";
+const std::string kCtrlS = "\x13";
+const std::string kCtrlQ = "\x11";
+const std::string kHome = "\x01";   // Ctrl-A
+const std::string kRight = "\x06";  // Ctrl-F
 
 // A few keys typed at the first prompt, and what the screen shows once they are taken.
 struct Keys {
@@ -63,6 +69,18 @@ std::string editrcHome() {
   // Ctrl-T deletes the character before the cursor, instead of swapping the last two.
   std::ofstream(home + "/.editrc") << "bind ^T ed-delete-prev-char\n";
   return home;
+}
+
+// A Latin-1 locale, where every byte is a character of its own, made for the test in a folder
+// of its own: the environment that selects it, and the command that makes it.
+const std::string kLatin1Folder = testing::TempDir() + "latin1-locale-" + std::to_string(getpid());
+const std::vector<std::string> kLatin1 = {"LOCPATH=" + kLatin1Folder, "LC_ALL=de_DE.ISO-8859-1"};
+
+bool makeLatin1Locale() {
+  std::filesystem::create_directories(kLatin1Folder);
+  const std::string command =
+      "localedef -f ISO-8859-1 -i de_DE '" + kLatin1Folder + "/de_DE.ISO-8859-1'";
+  return std::system(command.c_str()) == 0;
 }
 
 const std::vector<Keys>& keyRows() {
@@ -89,6 +107,24 @@ const std::vector<Keys>& keyRows() {
        {"LC_ALL=C"},
        "\xff 5\r",
        decbinAnswer("") + kHeading + "101\n\n\n\n" + kPrompt},
+      // A key of three bytes is one character, which Backspace takes back whole.
+      {"UTF8ThreeByteBackspace",
+       &kDecbin,
+       {"LC_ALL=C.UTF-8"},
+       "5\xe2\x82\xac" + kBackspace + "\r",
+       decbinAnswer("101")},
+      // A byte that forms no character shows as U+FFFD, and is a failed answer.
+      {"UTF8ByteFFShowsAsReplacement",
+       &kDecbin,
+       {"LC_ALL=C.UTF-8"},
+       "\xff\r",
+       "\xef\xbf\xbd" + decbinAnswer("")},
+      // In Latin-1 each byte is a character: Backspace takes back the second of two, and the
+      // first is a failed answer after the 5.
+      {"Latin1Backspace", &kDecbin, kLatin1, "5\xc3\xa9" + kBackspace + "\r",
+       decbinAnswer("101") + kHeading + "\n\n\n\n" + kPrompt},
+      // ... and \xff (\u00ff) is a failed answer, not the end of the input.
+      {"Latin1ByteFFInAnAnswer", &kDecbin, kLatin1, "\xff\r", decbinAnswer("")},
       // A byte that breaks a character off is a key of its own: here Backspace, which takes back
       // the broken character.
       {"UTF8BrokenCharacter",
@@ -110,6 +146,9 @@ class KeysAtATerminal : public testing::TestWithParam<Keys> {};
 
 TEST_P(KeysAtATerminal, ReachTheAnswer) {
   const Keys& row = GetParam();
+  if (row.environment == kLatin1) {
+    ASSERT_TRUE(makeLatin1Locale()) << "localedef could not make a Latin-1 locale";
+  }
   TerminalSession::Setup setup;
   setup.environment = row.environment;
   TerminalSession terminal(*row.program, setup);
@@ -119,6 +158,9 @@ TEST_P(KeysAtATerminal, ReachTheAnswer) {
   ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal(row.screenEnd))) << terminal.screen();
   terminal.type(kCtrlD);
   EXPECT_EQ(terminal.waitForExit(), 0) << terminal.screen();
+  if (row.environment == kLatin1) {
+    std::filesystem::remove_all(kLatin1Folder);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEditor, KeysAtATerminal, testing::ValuesIn(keyRows()),
@@ -157,18 +199,154 @@ TEST(LineEditor, KeepsEditingTheLineWhenSuspendedAgainAndAgain) {
   EXPECT_EQ(shell.waitForExit(), 0);
 }
 
-TEST(LineEditor, DrawsTheLineAgainAfterASignalAndKeepsIt) {
-  TerminalSession terminal(kDecbin);
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt));
-  terminal.type("12");
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt + "12"));
-  terminal.sendSignal(SIGWINCH);
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt + "12" + kPrompt + "12"))
-      << terminal.screen();
-  terminal.type("3\r");
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal(decbinAnswer("1111011"))));
-  terminal.type(kCtrlD);
-  EXPECT_EQ(terminal.waitForExit(), 0);
+// `text` as rows of a screen `columns` wide, without the blanks at their ends, as
+// ScreenModel::text() shows them.
+std::string laidOut(const std::string& text, std::size_t columns) {
+  std::string rows;
+  for (std::size_t from = 0; from == 0 || from < text.size(); from += columns) {
+    std::string row = text.substr(from, columns);
+    row.erase(row.find_last_not_of(' ') + 1);
+    rows += (from > 0 ? "\n" : "") + row;
+  }
+  return rows;
+}
+
+// decbin at a terminal whose width changes while answers are typed. After each step the whole
+// screen is compared with what it must show: every line laid out at the width of the moment,
+// the line being edited shown once, after its prompt.
+class ResizedTerminal : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(terminal_.waitForScreenToEndWith(kPrompt)); }
+
+  // The screen with the prompt of the answer being typed and `line` after it.
+  [[nodiscard]] std::string screenWith(const std::string& line) const {
+    std::string screen;
+    for (const std::string& earlier : linesAbove_) {
+      screen += laidOut(earlier, columns_) + "\n";
+    }
+    return screen + laidOut(kPrompt + line, columns_);
+  }
+
+  void typeAndSee(const std::string& keys, const std::string& line) {
+    terminal_.type(keys);
+    ASSERT_TRUE(terminal_.waitForScreenToShow(screenWith(line))) << terminal_.shown();
+  }
+
+  // The line must be drawn again after the resize: the screen shows it once written anew.
+  void resizeAndSee(std::size_t columns, const std::string& line) {
+    columns_ = columns;
+    terminal_.resize(static_cast<int>(columns));
+    const std::size_t from = terminal_.screen().size();
+    ASSERT_TRUE(terminal_.waitForScreenToShow(screenWith(line), from)) << terminal_.shown();
+  }
+
+  // Enter on `line`, whose binary digits are `digits`; decbin asks again.
+  void enterAndSee(const std::string& line, const std::string& digits) {
+    terminal_.type("\r");
+    linesAbove_.insert(linesAbove_.end(),
+                       {kPrompt + line, "", "Binary number:", digits, "", "", ""});
+    ASSERT_TRUE(terminal_.waitForScreenToShow(screenWith(""))) << terminal_.shown();
+  }
+
+  void endInput() {
+    terminal_.type(kCtrlD);
+    EXPECT_EQ(terminal_.waitForExit(), 0) << terminal_.shown();
+  }
+
+  TerminalSession terminal_{kDecbin};
+  std::size_t columns_ = 80;
+  std::vector<std::string> linesAbove_{kDecbinBanner.substr(0, kDecbinBanner.size() - 1)};
+};
+
+TEST_F(ResizedTerminal, DrawsTheLineAgainInPlaceAfterASignalAndKeepsIt) {
+  typeAndSee("12", "12");
+  terminal_.sendSignal(SIGWINCH);
+  const std::size_t from = terminal_.screen().size();
+  ASSERT_TRUE(terminal_.waitForScreenToEndWith(kPrompt + "12", from)) << terminal_.screen();
+  EXPECT_EQ(terminal_.shown(), screenWith("12"));
+  typeAndSee("3", "123");
+  enterAndSee("123", "1111011");
+  endInput();
+}
+
+TEST_F(ResizedTerminal, NarrowerAndWiderTheLineStaysInPlace) {
+  typeAndSee("9", "9");
+  resizeAndSee(30, "9");
+  resizeAndSee(80, "9");
+  typeAndSee("9", "99");
+  enterAndSee("99", "1100011");
+  endInput();
+}
+
+TEST_F(ResizedTerminal, ALineWiderThanTheTerminalWrapsInPlace) {
+  typeAndSee("3456789", "3456789");
+  // Resized again and again with no key between.
+  resizeAndSee(20, "3456789");
+  resizeAndSee(80, "3456789");
+  resizeAndSee(12, "3456789");
+  // Moves along the wrapped line go where the editor means.
+  typeAndSee(kHome + kRight + "0", "30456789");
+  enterAndSee("30456789", "1110100001011101111010101");
+  endInput();
+}
+
+TEST_F(ResizedTerminal, ATerminalNarrowerThanThePrompt) {
+  typeAndSee("12", "12");
+  resizeAndSee(10, "12");
+  typeAndSee("3", "123");
+  resizeAndSee(80, "123");
+  enterAndSee("123", "1111011");
+  endInput();
+}
+
+TEST_F(ResizedTerminal, ResizedTwiceBeforeALineIsTyped) {
+  resizeAndSee(60, "");
+  resizeAndSee(20, "");
+  typeAndSee("3456789", "3456789");
+  // Back to the line's start: the editor must know where the wrapped line begins.
+  typeAndSee(kHome + "2", "23456789");
+  enterAndSee("23456789", "1011001011110110000010101");
+  endInput();
+}
+
+TEST_F(ResizedTerminal, ResizedAsTheNextLineBegins) {
+  // No wait for the answer: the resize comes while decbin answers and starts the next line.
+  terminal_.type("5\r");
+  columns_ = 60;
+  terminal_.resize(60);
+  linesAbove_.insert(linesAbove_.end(), {kPrompt + "5", "", "Binary number:", "101", "", "", ""});
+  ASSERT_TRUE(terminal_.waitForScreenToShow(screenWith(""))) << terminal_.shown();
+  resizeAndSee(40, "");
+  typeAndSee("6", "6");
+  resizeAndSee(30, "6");
+  enterAndSee("6", "110");
+  endInput();
+}
+
+TEST_F(ResizedTerminal, ResizedWhileOutputIsStopped) {
+  typeAndSee("1", "1");
+  // Ctrl-S: the echo of the 2 and the redraw wait for Ctrl-Q. A person's pause lets decbin take
+  // the 2 before the resize.
+  terminal_.type(kCtrlS + "2");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  terminal_.resize(60);
+  columns_ = 60;
+  terminal_.type(kCtrlQ);
+  ASSERT_TRUE(terminal_.waitForScreenToShow(screenWith("12"))) << terminal_.shown();
+  resizeAndSee(70, "12");
+  enterAndSee("12", "1100");
+  endInput();
+}
+
+TEST_F(ResizedTerminal, ResizedAfterTheLastLine) {
+  resizeAndSee(60, "");
+  // Ctrl-S holds decbin's last line break while it ends; the terminal is resized meanwhile.
+  terminal_.type(kCtrlS + kCtrlD);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  terminal_.resize(50);
+  terminal_.type(kCtrlQ);
+  EXPECT_EQ(terminal_.waitForExit(), 0) << terminal_.shown();
+  EXPECT_EQ(terminal_.endingSignal(), 0);
 }
 #endif
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -17,6 +18,8 @@ namespace testing_support {
 namespace {
 
 constexpr auto kPatience = std::chrono::seconds(30);
+constexpr unsigned short kRows = 24;
+constexpr int kColumns = 80;
 
 [[noreturn]] void fail(const char* what) {
   throw std::runtime_error(what);
@@ -201,9 +204,10 @@ std::string onTerminal(std::string_view text) {
 }
 
 TerminalSession::TerminalSession(const std::string& program, Output output)
-    : TerminalSession(program, Setup{output, Input::terminal, {}, {}}) {}
+    : TerminalSession(program, Setup{output, Input::terminal, {}, {}, kColumns}) {}
 
-TerminalSession::TerminalSession(const std::string& program, const Setup& setup) {
+TerminalSession::TerminalSession(const std::string& program, const Setup& setup)
+    : shown_(setup.columns) {
   int outputPipe[2] = {-1, -1};
   if (setup.output == Output::pipe && pipe(outputPipe) != 0) {
     fail("pipe");
@@ -215,7 +219,8 @@ TerminalSession::TerminalSession(const std::string& program, const Setup& setup)
        pipe(errorsPipe) != 0)) {
     fail("openpty");
   }
-  child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
+  winsize size{kRows, static_cast<unsigned short>(setup.columns), 0, 0};
+  child_ = forkpty(&terminal_, nullptr, nullptr, &size);
   if (child_ < 0) {
     fail("forkpty");
   }
@@ -328,12 +333,34 @@ bool TerminalSession::readMore(std::chrono::steady_clock::time_point deadline) {
     return false;
   }
   screen_.append(chunk, static_cast<std::size_t>(got));
+  shown_.show(std::string_view(chunk, static_cast<std::size_t>(got)));
   return true;
 }
 
-bool TerminalSession::waitForScreenToEndWith(std::string_view text) {
+void TerminalSession::resize(int columns) {
+  // What the program wrote before is laid out at the old width first.
+  while (readMore(std::chrono::steady_clock::now() + std::chrono::milliseconds(20))) {
+  }
+  shown_.resize(columns);
+  const winsize size{kRows, static_cast<unsigned short>(columns), 0, 0};
+  if (ioctl(terminal_, TIOCSWINSZ, &size) != 0) {
+    fail("TIOCSWINSZ");
+  }
+}
+
+bool TerminalSession::waitForScreenToShow(std::string_view text, std::size_t from) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
-  while (!std::string_view(screen_).ends_with(text)) {
+  while (shown_.text() != text || screen_.size() <= from) {
+    if (!readMore(deadline)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TerminalSession::waitForScreenToEndWith(std::string_view text, std::size_t from) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (!std::string_view(screen_).ends_with(text) || screen_.size() < from + text.size()) {
     if (!readMore(deadline)) {
       return false;
     }

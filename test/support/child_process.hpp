@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "screen_model.hpp"
+
 namespace testing_support {
 
 // A program and its arguments.
@@ -72,6 +74,7 @@ class TerminalSession {
     Input input = Input::terminal;
     std::vector<std::string> environment;  // NAME=value settings for the program
     std::vector<std::string> arguments;    // given to the program after its name
+    int columns = 80;                      // the terminal's width; it is 24 rows high
   };
 
   explicit TerminalSession(const std::string& program, Output output = Output::terminal);
@@ -80,14 +83,22 @@ class TerminalSession {
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
-  // Waits until everything the terminal has shown ends with `text`. False on a timeout.
-  bool waitForScreenToEndWith(std::string_view text);
+  // Waits until everything the terminal has shown ends with `text`, shown from the `from`th byte
+  // of screen() on. False on a timeout.
+  bool waitForScreenToEndWith(std::string_view text, std::size_t from = 0);
   // Typed on the terminal the program reads from.
   void type(std::string_view keys) const;
   // With Input::ownTerminal: that terminal goes away, as when its connection is lost.
   void hangUpInput();
   // Sends the program `signal`, as the terminal does when it is resized, for instance.
   void sendSignal(int signal) const;
+  // The terminal gets `columns` wide, and tells the program so, as a window that is resized.
+  void resize(int columns);
+  // Waits until the screen shows exactly `text` (see ScreenModel::text()) with more than the
+  // first `from` bytes of screen() shown. False on a timeout.
+  bool waitForScreenToShow(std::string_view text, std::size_t from = 0);
+  // What the screen shows now: everything shown so far as a terminal lays it out.
+  [[nodiscard]] std::string shown() const { return shown_.text(); }
   // Waits for the program to end; its exit status, or -1 when it did not exit by itself (see
   // endingSignal()) or did not end in time and was killed.
   int waitForExit();
@@ -112,6 +123,7 @@ class TerminalSession {
   pid_t child_ = -1;
   int endingSignal_ = 0;
   std::string screen_;
+  ScreenModel shown_;
 };
 
 }  // namespace testing_support
