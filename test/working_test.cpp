@@ -13,7 +13,6 @@
 #include <limits>
 #include <optional>
 #include <random>
-#include <ranges>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -140,8 +139,8 @@ void expectNumconvWorking(const ExplainedAnswer& explained, std::int32_t number,
   ASSERT_FALSE(remainders.empty());
   EXPECT_EQ(expectedDividend, 0) << "the last quotient";
   std::string answer;
-  for (const std::int64_t remainder : std::views::reverse(remainders)) {
-    answer += std::to_string(remainder);
+  for (const std::int64_t remainder : remainders) {
+    answer.insert(0, std::to_string(remainder));
   }
   EXPECT_EQ(
       explained.answerLine.substr(explained.answerLine.rfind(kNumberPrompt) + kNumberPrompt.size()),
@@ -233,8 +232,8 @@ void expectDecbinWorking(const ExplainedAnswer& explained) {
   EXPECT_EQ(line + 1, lines.size());
   // The remainders, the last first, are the digits: all of them, or those at both ends.
   std::string fromRemainders;
-  for (const int remainder : std::views::reverse(remaindersAfter)) {
-    fromRemainders += static_cast<char>('0' + remainder);
+  for (const int remainder : remaindersAfter) {
+    fromRemainders.insert(fromRemainders.begin(), static_cast<char>('0' + remainder));
   }
   if (leftOut > 0) {
     EXPECT_GT(bits.size(), 64U);
@@ -246,8 +245,8 @@ void expectDecbinWorking(const ExplainedAnswer& explained) {
   } else {
     EXPECT_LE(bits.size(), 64U);
   }
-  for (const int remainder : std::views::reverse(remaindersBefore)) {
-    fromRemainders += static_cast<char>('0' + remainder);
+  for (const int remainder : remaindersBefore) {
+    fromRemainders.insert(fromRemainders.begin(), static_cast<char>('0' + remainder));
   }
   EXPECT_TRUE(bits.ends_with(fromRemainders)) << fromRemainders;
 }
