@@ -3,32 +3,45 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <concepts>
 #include <cstddef>
+#include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace console {
 
 // Text of bounded length built without touching the heap, for results written once per cycle.
+// Whoever builds one knows how long its text can grow and gives that as `Capacity`; should that
+// reckoning ever be wrong, the program stops rather than write beyond the text.
 template <std::size_t Capacity>
 class FixedText {
  public:
-  void append(char character) { characters_[length_++] = character; }
+  void append(char character) { *extend(1) = character; }
 
   void append(std::size_t count, char character) { std::fill_n(extend(count), count, character); }
 
+  void append(std::string_view text) { std::copy(text.begin(), text.end(), extend(text.size())); }
+
   // Makes room for `count` more characters and returns where they go.
   char* extend(std::size_t count) {
+    if (count > Capacity - length_) {
+      std::abort();
+    }
     char* room = characters_.data() + length_;
     length_ += count;
     return room;
   }
 
-  void appendDecimal(int value) {
+  // Never beyond the text: where the digits would not fit, the text ends full instead.
+  template <std::integral Integer>
+  void appendDecimal(Integer value) {
     char* next = characters_.data() + length_;
-    if (value >= -9 && value <= 9) {
+    if (std::cmp_greater_equal(value, -9) && std::cmp_less_equal(value, 9) &&
+        Capacity - length_ >= 2) {
       // Most values written are digits of bases up to ten: one character, or two with a minus
       // sign, which the general conversion takes several times as long to write.
-      if (value < 0) {
+      if (std::cmp_less(value, 0)) {
         *next++ = '-';
         value = -value;
       }

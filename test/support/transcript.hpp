@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/conversation.hpp"
+#include "working_lines.hpp"
 
 namespace testing_support {
 
@@ -25,13 +26,14 @@ inline std::string nameOf(const testing::TestParamInfo<Transcript>& testCase) {
   return testCase.param.name;
 }
 
-// Runs `program` on the transcript's input; it must write the banner and then exactly the
-// transcript's output, report no error and end with status 0.
-inline void expectTranscript(const console::Program& program, const Transcript& transcript) {
+// Runs `program` with `options` on the transcript's input; it must write the banner and then
+// exactly the transcript's output, report no error and end with status 0.
+inline void expectTranscript(const console::Program& program, const Transcript& transcript,
+                             const console::Options& options = {}) {
   std::istringstream input(transcript.input);
   std::ostringstream output;
   std::ostringstream errors;
-  EXPECT_EQ(console::converse(program, input, output, errors), 0);
+  EXPECT_EQ(console::converse(program, options, input, output, errors), 0);
   EXPECT_EQ(output.str(), std::string(program.banner) + transcript.output);
   EXPECT_EQ(errors.str(), "");
 }
