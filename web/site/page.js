@@ -1,6 +1,7 @@
 // The page's terminal: runs one program's WebAssembly module and holds its dialogue as a
 // terminal would. What the program writes is shown as text exactly as written; each answer is
-// shown where the program takes it, after the prompt, followed by a line break.
+// shown where the program takes it, after the prompt, followed by a line break. Starting again
+// keeps what earlier sessions showed, above a separator, as a terminal keeps what scrolled by.
 "use strict";
 
 const programs = {
@@ -16,14 +17,26 @@ const body = document.body;
 const terminalBox = document.getElementById("terminal");
 const transcript = document.getElementById("transcript");
 const answer = document.getElementById("answer");
+const spoken = document.getElementById("spoken");
 const endButton = document.getElementById("end-input");
 const againButton = document.getElementById("start-again");
 const statusLine = document.getElementById("status");
 
-// Answers given in this page, oldest first, for Up and Down; kept in memory only.
+// Finished lines are kept in blocks of about this many characters: new text lays out again only
+// the last block, and the blocks before it keep their layout.
+const blockSize = 16384;
+// Output that comes in one burst (a paste of many answers) is read out by screen readers only
+// as its last lines, after a count of the lines before them, which stay in the transcript.
+const spokenLines = 8;
+// The last few announcements stay in the spoken region; older ones are dropped unannounced.
+const spokenKept = 3;
+
+// Answers given in this page, oldest first, for Up and Down; kept in memory only. An answer
+// recalled and edited keeps its edit until Enter, as a terminal's line editor does; the answer
+// being typed is kept as the edit one past the newest.
 const history = [];
 let recalled = history.length;
-let draft = "";
+const edits = new Map();
 
 const encoder = new TextEncoder();
 const nothingTyped = new Uint8Array(0);
@@ -37,42 +50,127 @@ function setState(state, message) {
   }
 }
 
-function showText(text) {
-  if (text.length > 0) {
-    transcript.append(document.createTextNode(text));
-    answer.scrollIntoView({ block: "nearest" });
+// Tells screen readers what a frame added to the transcript; a long burst by its last lines.
+function announce(text) {
+  const lines = text.split("\n");
+  const words =
+    lines.length > spokenLines
+      ? `${lines.length - spokenLines} lines, then: ${lines.slice(-spokenLines).join("\n")}`
+      : text;
+  if (words.trim() === "") {
+    return;
+  }
+  const said = document.createElement("p");
+  said.textContent = words;
+  spoken.append(said);
+  while (spoken.childElementCount > spokenKept) {
+    spoken.firstElementChild.remove();
   }
 }
 
-// One run of the program: the lines sent to it that it has not taken yet, and its output.
+// One session's text on the screen: its finished lines in blocks of their own, whose layout the
+// rest of the page cannot disturb, and its last, unfinished line (the prompt) inline, with the
+// answer field right after it. Text arrives in pieces and reaches the screen once a frame.
+class Screen {
+  constructor() {
+    this.element = document.createElement("div");
+    this.element.className = "session";
+    this.line = document.createElement("span");
+    this.line.className = "line";
+    this.lineText = document.createTextNode("");
+    this.line.append(this.lineText);
+    this.element.append(this.line);
+    this.block = null;
+    this.pending = "";
+  }
+
+  add(text) {
+    this.pending += text;
+  }
+
+  // Shows what was added since the last frame, and gives it.
+  update() {
+    const added = this.pending;
+    this.pending = "";
+    const lineEnd = added.lastIndexOf("\n");
+    if (lineEnd < 0) {
+      this.lineText.appendData(added);
+    } else {
+      this.addFinished(this.lineText.data + added.slice(0, lineEnd + 1));
+      this.lineText.data = added.slice(lineEnd + 1);
+    }
+    return added;
+  }
+
+  // Extends the last block's text, or starts a new block once it is full.
+  addFinished(lines) {
+    if (this.block === null || this.block.length >= blockSize) {
+      const element = document.createElement("div");
+      element.className = "lines";
+      this.block = document.createTextNode(lines);
+      element.append(this.block);
+      this.line.before(element);
+    } else {
+      this.block.appendData(lines);
+    }
+  }
+}
+
+// One run of the program: the lines sent to it that it has not taken yet, its output, and
+// whether it waits or has ended, which the page shows together with the output.
 class Session {
   constructor() {
+    this.screen = new Screen();
     this.sent = [];
     this.taking = null;
     this.inputEnded = false;
     this.wake = null;
     this.decoder = new TextDecoder();
+    this.settled = null;
+    this.status = null;
   }
 
   // An answer (a line with its line break, or the last text before the end of the input).
   send(text) {
     this.sent.push(text);
-    setState("running", `${programName} is running.`);
-    this.wakeProgram();
+    this.run();
   }
 
   endInput() {
     this.inputEnded = true;
-    setState("running", `${programName} is running.`);
-    this.wakeProgram();
+    this.run();
   }
 
-  wakeProgram() {
+  run() {
+    this.settled = null;
+    setState("running", `${programName} is running.`);
     if (this.wake !== null) {
       const wake = this.wake;
       this.wake = null;
       wake();
     }
+  }
+
+  show(text) {
+    this.screen.add(text);
+    showSoon();
+  }
+
+  // Brings the screen up to date: the output, then the state it leads to.
+  update() {
+    const added = this.screen.update();
+    if (added !== "") {
+      announce(added);
+    }
+    if (this.settled === "waiting") {
+      setState("waiting", `${programName} is running.`);
+    } else if (this.settled === "ended") {
+      setState("ended", `${programName} has ended (exit status ${this.status}).`);
+      endButton.disabled = true;
+      againButton.hidden = false;
+      againButton.focus();
+    }
+    this.settled = null;
   }
 
   // The terminal the module talks to (see web/page_streams.hpp). A line joins the transcript
@@ -83,7 +181,7 @@ class Session {
         if (this.taking === null) {
           if (this.sent.length > 0) {
             const line = this.sent.shift();
-            showText(line);
+            this.show(line);
             this.taking = encoder.encode(line);
           } else {
             return this.inputEnded ? null : nothingTyped;
@@ -94,29 +192,52 @@ class Session {
         return piece;
       },
       typed: () => {
-        setState("waiting", `${programName} is running.`);
+        this.settled = "waiting";
+        showSoon();
         return new Promise((resolve) => {
           this.wake = resolve;
         });
       },
-      show: (bytes) => showText(this.decoder.decode(bytes, { stream: true })),
+      show: (bytes) => this.show(this.decoder.decode(bytes, { stream: true })),
       ended: (status) => {
-        showText(this.decoder.decode());
-        setState("ended", `${programName} has ended (exit status ${status}).`);
-        againButton.hidden = false;
-        againButton.focus();
+        this.show(this.decoder.decode());
+        this.settled = "ended";
+        this.status = status;
       },
     };
   }
 }
 
 let session = null;
+let frameAsked = false;
 
+// Output reaches the screen once a frame, however many pieces it comes in, and the page
+// scrolls to the answer field once: each layout costs what is new, not the whole transcript.
+function showSoon() {
+  if (!frameAsked) {
+    frameAsked = true;
+    window.requestAnimationFrame(() => {
+      frameAsked = false;
+      session.update();
+      (answer.offsetParent === null ? session.screen.line : answer).scrollIntoView({
+        block: "nearest",
+      });
+    });
+  }
+}
+
+// A new session below the earlier ones, which stay as they were.
 function start() {
-  transcript.textContent = "";
-  answer.value = "";
-  againButton.hidden = true;
+  if (session !== null) {
+    transcript.append(document.createElement("hr"));
+  }
   session = new Session();
+  transcript.append(session.screen.element);
+  session.screen.element.append(answer);
+  answer.value = "";
+  fitAnswer();
+  endButton.disabled = false;
+  againButton.hidden = true;
   setState("running", `${programName} is running.`);
   window
     .createProgram({ terminal: session.terminal() })
@@ -129,7 +250,7 @@ function remember(line) {
     history.push(line);
   }
   recalled = history.length;
-  draft = "";
+  edits.clear();
 }
 
 function sendLine(line) {
@@ -153,11 +274,9 @@ function recall(step) {
   if (next < 0 || next > history.length) {
     return;
   }
-  if (recalled === history.length) {
-    draft = answer.value;
-  }
+  edits.set(recalled, answer.value);
   recalled = next;
-  answer.value = recalled === history.length ? draft : history[recalled];
+  answer.value = edits.get(recalled) ?? history[recalled] ?? "";
   answer.setSelectionRange(answer.value.length, answer.value.length);
   fitAnswer();
 }
@@ -167,8 +286,10 @@ function fitAnswer() {
   answer.size = Math.max(2, answer.value.length + 1);
 }
 
+const canType = () => session !== null && body.dataset.state !== "ended";
+
 answer.addEventListener("keydown", (event) => {
-  if (session === null || body.dataset.state === "ended" || event.isComposing) {
+  if (!canType() || event.isComposing) {
     return;
   }
   if (event.key === "Enter") {
@@ -190,7 +311,7 @@ answer.addEventListener("keydown", (event) => {
 
 // Pasted text is taken as typed: each line break in it sends the line before it.
 answer.addEventListener("paste", (event) => {
-  if (session === null || body.dataset.state === "ended") {
+  if (!canType()) {
     return;
   }
   event.preventDefault();
@@ -209,18 +330,33 @@ answer.addEventListener("paste", (event) => {
 
 answer.addEventListener("input", fitAnswer);
 terminalBox.addEventListener("click", () => {
-  if (window.getSelection().isCollapsed && body.dataset.state !== "ended") {
+  if (window.getSelection().isCollapsed && canType()) {
     answer.focus();
   }
 });
-endButton.addEventListener("click", () => {
-  if (session === null || body.dataset.state === "ended") {
+// What is copied from the transcript is its text exactly: the browser would add line breaks
+// around the answer field.
+terminalBox.addEventListener("copy", (event) => {
+  if (event.target !== answer) {
+    event.clipboardData.setData("text/plain", window.getSelection().toString());
+    event.preventDefault();
+  }
+});
+// The second or third click of a double or triple click began before the program ended and
+// the buttons changed: it neither ends the input again nor starts a new session.
+const singleClick = (event) => event.detail <= 1;
+endButton.addEventListener("click", (event) => {
+  if (!canType() || !singleClick(event)) {
     return;
   }
   endInput();
   answer.focus();
 });
-againButton.addEventListener("click", start);
+againButton.addEventListener("click", (event) => {
+  if (singleClick(event)) {
+    start();
+  }
+});
 
 document.title = `${programName} · numconv-tools`;
 document.getElementById("about").textContent = programs[programName];
