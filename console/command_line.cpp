@@ -24,6 +24,7 @@ void writeHelp(const Program& program, std::ostream& output) {
          << "Answers are read from standard input; several may share a line, and the\n"
             "program ends when its input ends.\n"
             "\n"
+            "      --explain  show the working behind each answer\n"
             "  -h, --help     display this help and exit\n"
             "      --version  output version information and exit\n"
             "\n"
@@ -77,18 +78,22 @@ int refuse(const Program& program, std::string_view complaint, std::string_view 
 
 }  // namespace
 
-std::optional<int> answerCommandLine(const Program& program, std::span<const char* const> arguments,
-                                     std::ostream& output, std::ostream& errors) {
+std::variant<int, Options> answerCommandLine(const Program& program,
+                                             std::span<const char* const> arguments,
+                                             std::ostream& output, std::ostream& errors) {
   // Options count in order, wherever they stand; an operand is refused only when no option
   // decided first, and everything after "--" is an operand.
   const char* firstOperand = nullptr;
   bool optionsEnded = false;
+  Options options;
   for (const std::string_view argument : arguments) {
     const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
     if (!isOption) {
       firstOperand = firstOperand != nullptr ? firstOperand : argument.data();
     } else if (argument == "--") {
       optionsEnded = true;
+    } else if (argument == "--explain") {
+      options.explain = true;
     } else if (argument == "--help" || argument == "-h") {
       return answer(program, writeHelp, output, errors);
     } else if (argument == "--version") {
@@ -100,18 +105,23 @@ std::optional<int> answerCommandLine(const Program& program, std::span<const cha
   if (firstOperand != nullptr) {
     return refuse(program, "extra operand", firstOperand, errors);
   }
-  return std::nullopt;
+  return options;
+}
+
+std::span<const char* const> argumentsAfterName(int argc, const char* const* argv) {
+  const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
+  return arguments.subspan(arguments.empty() ? 0 : 1);
 }
 
 int runProgram(const Program& program, int argc, const char* const* argv) {
-  const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
   DescriptorOutput standardOutput(STDOUT_FILENO);
   std::ostream output(&standardOutput);
-  if (const auto status = answerCommandLine(program, arguments.subspan(arguments.empty() ? 0 : 1),
-                                            output, std::cerr)) {
+  const auto decided =
+      answerCommandLine(program, argumentsAfterName(argc, argv), output, std::cerr);
+  if (const int* status = std::get_if<int>(&decided)) {
     return *status;
   }
-  return converseOnStandardStreams(program);
+  return converseOnStandardStreams(program, std::get<Options>(decided));
 }
 
 }  // namespace console

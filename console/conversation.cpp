@@ -22,14 +22,14 @@ void reportFailure(std::ostream& errors, std::string_view programName, std::stri
   errors << '\n' << std::flush;
 }
 
-int converse(const Program& program, std::istream& input, std::ostream& output,
-             std::ostream& errors, Screen screen) {
+int converse(const Program& program, const Options& options, std::istream& input,
+             std::ostream& output, std::ostream& errors, Screen screen) {
   Dialogue dialogue(input, output);
   try {
     try {
       dialogue.write(program.banner);
       for (;;) {
-        program.cycle(dialogue);
+        program.cycle(dialogue, options);
       }
     } catch (const InputEnded&) {
       dialogue.write("\n");
@@ -50,9 +50,9 @@ int converse(const Program& program, std::istream& input, std::ostream& output,
   }
 }
 
-int converseOnStandardStreams(const Program& program) {
+int converseOnStandardStreams(const Program& program, const Options& options) {
 #if defined(NUMCONV_TOOLS_LINE_EDITOR)
-  if (const auto status = converseThroughLineEditor(program)) {
+  if (const auto status = converseThroughLineEditor(program, options)) {
     return *status;
   }
 #endif
@@ -60,7 +60,7 @@ int converseOnStandardStreams(const Program& program) {
   DescriptorOutput outputBuffer(STDOUT_FILENO);
   std::istream input(&inputBuffer);
   std::ostream output(&outputBuffer);
-  return converse(program, input, output, std::cerr,
+  return converse(program, options, input, output, std::cerr,
                   isatty(STDOUT_FILENO) != 0 ? Screen::terminal : Screen::none);
 }
 

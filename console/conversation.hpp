@@ -8,11 +8,18 @@
 
 namespace console {
 
+// What the command line asks of the dialogue.
+struct Options {
+  // --explain: each answer is followed by the working behind it, on lines that begin with four
+  // blanks, which no other line of the dialogue does.
+  bool explain = false;
+};
+
 // A console program: a banner, then the same cycle of prompts and answers again and again.
 struct Program {
   std::string_view name;
   std::string_view banner;
-  void (*cycle)(Dialogue&);
+  void (*cycle)(Dialogue&, const Options&);
   std::string_view summary;  // what the program does, for its usage text: lines of at most 80
 };
 
@@ -21,15 +28,15 @@ struct Program {
 // what the program writes.
 enum class Screen { none, terminal };
 
-// Runs `program` until its input ends and returns the exit status.
+// Runs `program` with `options` until its input ends and returns the exit status.
 //
 // The end of the input, met where an answer should begin, ends the conversation at once with a
 // line break, so that whatever comes next starts on a fresh line: status 0. Input that cannot be
 // read stops it too, after what was written so far has been delivered, and so does output that
 // cannot be written: one line on `errors` ("numconv: write error: No space left on device"),
 // status 1.
-int converse(const Program& program, std::istream& input, std::ostream& output,
-             std::ostream& errors, Screen screen = Screen::none);
+int converse(const Program& program, const Options& options, std::istream& input,
+             std::ostream& output, std::ostream& errors, Screen screen = Screen::none);
 
 // One line in the manner of Unix tools: "numconv: read error: Bad file descriptor", or without
 // the reason when there is none.
@@ -38,6 +45,6 @@ void reportFailure(std::ostream& errors, std::string_view programName, std::stri
 
 // converse() on the process's standard input and output, read and written with the system's own
 // calls so that each failure carries its reason.
-int converseOnStandardStreams(const Program& program);
+int converseOnStandardStreams(const Program& program, const Options& options);
 
 }  // namespace console

@@ -330,7 +330,7 @@ bool chooseCharacterType() {
 
 }  // namespace
 
-std::optional<int> converseThroughLineEditor(const Program& program) {
+std::optional<int> converseThroughLineEditor(const Program& program, const Options& options) {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0 || !chooseCharacterType()) {
     return std::nullopt;
   }
@@ -342,7 +342,7 @@ std::optional<int> converseThroughLineEditor(const Program& program) {
   }
   std::istream input(&answers);
   std::ostream output(&screen);
-  return converse(program, input, output, std::cerr, Screen::terminal);
+  return converse(program, options, input, output, std::cerr, Screen::terminal);
 }
 
 }  // namespace console

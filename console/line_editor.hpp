@@ -12,6 +12,6 @@ namespace console {
 // which shows it and redraws it while the line is edited; everything else is written as it is
 // without the editor. Nothing when either stream is not a terminal, or when the editor cannot be
 // set up: the plain reading path serves then.
-std::optional<int> converseThroughLineEditor(const Program& program);
+std::optional<int> converseThroughLineEditor(const Program& program, const Options& options);
 
 }  // namespace console

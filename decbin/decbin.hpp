@@ -5,8 +5,9 @@
 
 namespace decbin {
 
-// One cycle: a decimal number asked for, the binary digits of its whole part written.
-void converseOneCycle(console::Dialogue& dialogue);
+// One cycle: a decimal number asked for, the binary digits of its whole part written, and with
+// --explain the working behind them.
+void converseOneCycle(console::Dialogue& dialogue, const console::Options& options);
 
 inline constexpr console::Program kProgram{
     "decbin", "WELOME TO THE DECIMAL TO BINARY CONVERTER!!!\n", &converseOneCycle,

@@ -7,6 +7,9 @@ namespace decbin {
 struct DecimalAnswer {
   double value = 0;
   bool failed = false;
+
+  // A failed read gives a value other than 0 only for a number too large for a double.
+  [[nodiscard]] bool tooLarge() const { return failed && value != 0; }
 };
 
 // Reads one decimal number, taking exactly the characters that C++ formatted extraction of a

@@ -19,7 +19,7 @@ void checkDialogue(const std::string& text) {
   std::istringstream input(text);
   std::ostringstream output;
   std::ostringstream errors;
-  const int status = console::converse(decbin::kProgram, input, output, errors);
+  const int status = console::converse(decbin::kProgram, {}, input, output, errors);
   const std::string written = output.str();
   fuzzing::OutputShape shape(written);
   if (status != 0 || !errors.str().empty()) {

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream input(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream output;
   std::ostringstream errors;
-  const int status = console::converse(numconv::kProgram, input, output, errors);
+  const int status = console::converse(numconv::kProgram, {}, input, output, errors);
   const std::string written = output.str();
   fuzzing::OutputShape shape(written);
   if (status != 0 || !errors.str().empty()) {

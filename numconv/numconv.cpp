@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "numconv/digits_in_base.hpp"
+#include "numconv/working.hpp"
 
 namespace numconv {
 namespace {
@@ -106,7 +107,7 @@ std::optional<std::int32_t> readInt32(console::Dialogue& dialogue) {
   return static_cast<std::int32_t>(value);
 }
 
-void converseOneCycle(console::Dialogue& dialogue) {
+void converseOneCycle(console::Dialogue& dialogue, const console::Options& options) {
   dialogue.write(kFirstBasePrompt);
   const std::int32_t firstBase = readInt32(dialogue).value_or(kDefaultFirstBase);
   const std::int32_t secondBase = readUsableSecondBase(dialogue);
@@ -115,6 +116,9 @@ void converseOneCycle(console::Dialogue& dialogue) {
   const std::int32_t number = readInt32(dialogue).value_or(kDefaultNumber);
   dialogue.write(digitsInBase(number, secondBase).view());
   dialogue.write("\n");
+  if (options.explain) {
+    dialogue.write(workingOfDigitsInBase(number, secondBase).view());
+  }
 }
 
 }  // namespace numconv

@@ -13,8 +13,9 @@ namespace numconv {
 // is dropped so the next answer starts afresh.
 std::optional<std::int32_t> readInt32(console::Dialogue& dialogue);
 
-// One cycle: two bases and a number asked for, warnings given, the number's digits written.
-void converseOneCycle(console::Dialogue& dialogue);
+// One cycle: two bases and a number asked for, warnings given, the number's digits written, and
+// with --explain the working behind them.
+void converseOneCycle(console::Dialogue& dialogue, const console::Options& options);
 
 inline constexpr console::Program kProgram{
     "numconv", "WELOME TO THE NUMBER SYSTEM CONVERTER!!!\n", &converseOneCycle,

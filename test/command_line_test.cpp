@@ -25,6 +25,7 @@ std::string helpText(const std::string& name, const std::string& summary) {
          "Answers are read from standard input; several may share a line, and the\n"
          "program ends when its input ends.\n"
          "\n"
+         "      --explain  show the working behind each answer\n"
          "  -h, --help     display this help and exit\n"
          "      --version  output version information and exit\n"
          "\n"
@@ -128,6 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              refusal("numconv", "extra operand '--help'")},
         Case{"NumconvEmptyOperand", {kNumconv, ""}, 2, "", refusal("numconv", "extra operand ''")},
+        Case{"NumconvExplainThenHelp", {kNumconv, "--explain", "--help"}, 0, kNumconvHelp, ""},
+        Case{"NumconvExplainAfterDoubleDashIsAnOperand",
+             {kNumconv, "--", "--explain"},
+             2,
+             "",
+             refusal("numconv", "extra operand '--explain'")},
         Case{"DecbinHelp", {kDecbin, "--help"}, 0, kDecbinHelp, ""},
         Case{"DecbinShortHelp", {kDecbin, "-h"}, 0, kDecbinHelp, ""},
         Case{"DecbinVersion", {kDecbin, "--version"}, 0, versionText("decbin"), ""},
@@ -136,6 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              refusal("decbin", "unrecognized option '--bogus'")},
+        Case{"DecbinExplainWithAnOperand",
+             {kDecbin, "foo", "--explain"},
+             2,
+             "",
+             refusal("decbin", "extra operand 'foo'")},
         Case{"DecbinOperand",
              {kDecbin, "foo", "bar"},
              2,
@@ -149,6 +161,25 @@ TEST(CommandLine, WithOnlyADoubleDashRunsTheDialogue) {
   EXPECT_EQ(finished.output,
             "WELOME TO THE NUMBER SYSTEM CONVERTER!!!\nEnter first num base:  Enter second num "
             "base:  Enter first num:  1010\nEnter first num base:  \n");
+}
+
+TEST(CommandLine, ExplainShowsTheWorkingBeforeADoubleDashAndAgain) {
+  const std::string dialogue =
+      "WELOME TO THE NUMBER SYSTEM CONVERTER!!!\nEnter first num base:  Enter second num "
+      "base:  Enter first num:  10\n"
+      "    2 / 2 = 1 remainder 0\n"
+      "    1 / 2 = 0 remainder 1\n"
+      "    The remainders from the last to the first are the digits: 1, 0\n"
+      "    Check: 1*2^1 + 0*2^0 = 2 + 0 = 2\n"
+      "Enter first num base:  \n";
+  for (const Command& command :
+       {Command{kNumconv, "--explain"}, Command{kNumconv, "--explain", "--"},
+        Command{kNumconv, "--explain", "--explain"}}) {
+    const auto finished = testing_support::run(command, "10 2 2\n");
+    EXPECT_EQ(finished.exitStatus, 0);
+    EXPECT_EQ(finished.output, dialogue);
+    EXPECT_EQ(finished.errors, "");
+  }
 }
 
 TEST(CommandLine, HelpThatCannotBeWrittenIsReported) {

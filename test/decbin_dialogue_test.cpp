@@ -17,4 +17,20 @@ TEST_P(DecbinTranscript, IsWrittenByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Dialogue, DecbinTranscript, testing::ValuesIn(decbin_transcripts::all()),
                          testing_support::nameOf);
 
+class DecbinExplainedTranscript : public testing::TestWithParam<testing_support::Transcript> {};
+
+TEST_P(DecbinExplainedTranscript, IsWrittenByteForByte) {
+  testing_support::expectTranscript(decbin::kProgram, GetParam(), {.explain = true});
+}
+
+TEST_P(DecbinExplainedTranscript, WithoutItsWorkingIsThePlainDialogue) {
+  testing_support::Transcript plain = GetParam();
+  plain.output = testing_support::withoutWorking(plain.output);
+  testing_support::expectTranscript(decbin::kProgram, plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Explained, DecbinExplainedTranscript,
+                         testing::ValuesIn(decbin_transcripts::explained()),
+                         testing_support::nameOf);
+
 }  // namespace

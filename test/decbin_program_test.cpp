@@ -84,6 +84,36 @@ TEST(DecbinProgram, ReadsNothingMoreOnceItsOutputCannotBeWritten) {
   EXPECT_EQ(finished.inputOffset, 0);
 }
 
+TEST(DecbinProgram, ExplainingEndsAndFailsAsThePlainDialogueDoes) {
+  // The end of the input right after a word that is not a number.
+  const auto ended = run({kProgram, "--explain"}, "2 five");
+  EXPECT_EQ(ended.exitStatus, 0);
+  EXPECT_EQ(ended.output,
+            kBanner + kPrompt + kHeading + "10\n" +
+                "    Whole part: 2\n"
+                "    2 / 2 = 1 remainder 0\n"
+                "    1 / 2 = 0 remainder 1\n"
+                "    The remainders from the last to the first are the binary digits\n"
+                "\n\n\n" +
+                kPrompt + kHeading + "\n" +
+                "    Whole part: 0\n"
+                "    A whole part of 0 has no binary digits\n"
+                "\n\n\n" +
+                kPrompt + "\n");
+  EXPECT_EQ(ended.errors, "");
+
+  const auto full = run({kProgram, "--explain"}, "1e308\n",
+                        testing_support::endlessInputWritingTo(Output::devFull));
+  EXPECT_EQ(full.exitStatus, 1);
+  EXPECT_EQ(full.errors, "decbin: write error: No space left on device\n");
+
+  const auto unread =
+      run({kProgram, "--explain"}, "", testing_support::inputFrom(Input::directory));
+  EXPECT_EQ(unread.exitStatus, 1);
+  EXPECT_EQ(unread.output, kBanner + kPrompt);
+  EXPECT_EQ(unread.errors, "decbin: read error: Is a directory\n");
+}
+
 TEST(DecbinProgram, ReportsInputThatCannotBeRead) {
   struct Case {
     Input input;

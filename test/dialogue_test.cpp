@@ -77,7 +77,7 @@ class TypedInput : public std::streambuf {
 struct Conversation {
   explicit Conversation(std::vector<std::string> pieces) : typed(std::move(pieces), screen) {}
 
-  int run() { return console::converse(numconv::kProgram, input, output, errors); }
+  int run() { return console::converse(numconv::kProgram, {}, input, output, errors); }
 
   FlushRecordingOutput screen;
   TypedInput typed;
@@ -114,7 +114,7 @@ TEST(Flushing, InputThatIsAlreadyThereCostsNoFlushPerPrompt) {
   FlushRecordingOutput screen;
   std::ostream output(&screen);
   std::ostringstream errors;
-  EXPECT_EQ(console::converse(numconv::kProgram, input, output, errors), 0);
+  EXPECT_EQ(console::converse(numconv::kProgram, {}, input, output, errors), 0);
   EXPECT_LE(screen.flushes(), 2);
   EXPECT_EQ(screen.flushed(), screen.str());
 }
@@ -156,7 +156,7 @@ TEST(Input, WithoutABufferIsReadLikeAnyOther) {
   std::istream input(&unbuffered);
   std::ostringstream output;
   std::ostringstream errors;
-  EXPECT_EQ(console::converse(numconv::kProgram, input, output, errors), 0);
+  EXPECT_EQ(console::converse(numconv::kProgram, {}, input, output, errors), 0);
   const std::string asked = kFirstBase + kSecondBase + kNumber;
   EXPECT_EQ(output.str(),
             kBanner + asked + "1010\n" + kFirstBase + kSecondBase +
@@ -199,7 +199,7 @@ TEST(OutputFailure, StopsTheProgramBeforeItReadsOn) {
   FullDevice full;
   std::ostream output(&full);
   std::ostringstream errors;
-  EXPECT_EQ(console::converse(numconv::kProgram, input, output, errors), 1);
+  EXPECT_EQ(console::converse(numconv::kProgram, {}, input, output, errors), 1);
   EXPECT_EQ(answers.taken(), 0U);
   EXPECT_EQ(errors.str(), "numconv: write error\n");
 }
@@ -209,7 +209,7 @@ TEST(OutputFailure, OfTheClosingLineBreakIsReported) {
   FullDevice full;
   std::ostream output(&full);
   std::ostringstream errors;
-  EXPECT_EQ(console::converse(numconv::kProgram, input, output, errors), 1);
+  EXPECT_EQ(console::converse(numconv::kProgram, {}, input, output, errors), 1);
   EXPECT_EQ(errors.str(), "numconv: write error\n");
 }
 
@@ -230,7 +230,7 @@ TEST(OutputFailure, IsReportedWithTheSystemsReason) {
   FillingDevice filling;
   std::ostream output(&filling);
   std::ostringstream errors;
-  EXPECT_EQ(console::converse(numconv::kProgram, input, output, errors), 1);
+  EXPECT_EQ(console::converse(numconv::kProgram, {}, input, output, errors), 1);
   EXPECT_EQ(errors.str(), "numconv: write error: No space left on device\n");
 }
 
@@ -263,7 +263,7 @@ void expectReadFailure(Failure failure, const std::string& message) {
   std::istream inputStream(&input);
   std::ostringstream output;
   std::ostringstream errors;
-  EXPECT_EQ(console::converse(numconv::kProgram, inputStream, output, errors), 1);
+  EXPECT_EQ(console::converse(numconv::kProgram, {}, inputStream, output, errors), 1);
   // Everything written before the failure is delivered, up to the prompt that waited.
   EXPECT_EQ(output.str(), kBanner + kFirstBase + kSecondBase + kNumber + "1010\n" + kFirstBase);
   EXPECT_EQ(errors.str(), message);
@@ -283,18 +283,18 @@ TEST(InputFailure, WithoutAReasonEndsTheLineAfterError) {
 }
 
 // A program whose cycle writes a whole line, or a prompt, before it reads.
-void lineThenAnswer(console::Dialogue& dialogue) {
+void lineThenAnswer(console::Dialogue& dialogue, const console::Options& /*options*/) {
   dialogue.write("A line of its own\n");
   dialogue.skipToAnswer();
 }
-void promptThenAnswer(console::Dialogue& dialogue) {
+void promptThenAnswer(console::Dialogue& dialogue, const console::Options& /*options*/) {
   dialogue.write("Answer:  ");
   dialogue.skipToAnswer();
 }
 
 TEST(InputFailure, OnATerminalIsReportedOnALineOfItsOwn) {
   struct Case {
-    void (*cycle)(console::Dialogue&);
+    void (*cycle)(console::Dialogue&, const console::Options&);
     console::Screen screen;
     std::string expected;
   };
@@ -307,7 +307,7 @@ TEST(InputFailure, OnATerminalIsReportedOnALineOfItsOwn) {
     std::istream inputStream(&input);
     std::ostringstream output;
     std::ostringstream errors;
-    EXPECT_EQ(console::converse(program, inputStream, output, errors, screen), 1);
+    EXPECT_EQ(console::converse(program, {}, inputStream, output, errors, screen), 1);
     EXPECT_EQ(output.str(), expected);
     EXPECT_EQ(errors.str(), "test: read error: Input/output error\n");
   }

@@ -17,4 +17,20 @@ TEST_P(NumconvTranscript, IsWrittenByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Dialogue, NumconvTranscript, testing::ValuesIn(numconv_transcripts::all()),
                          testing_support::nameOf);
 
+class NumconvExplainedTranscript : public testing::TestWithParam<testing_support::Transcript> {};
+
+TEST_P(NumconvExplainedTranscript, IsWrittenByteForByte) {
+  testing_support::expectTranscript(numconv::kProgram, GetParam(), {.explain = true});
+}
+
+TEST_P(NumconvExplainedTranscript, WithoutItsWorkingIsThePlainDialogue) {
+  testing_support::Transcript plain = GetParam();
+  plain.output = testing_support::withoutWorking(plain.output);
+  testing_support::expectTranscript(numconv::kProgram, plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Explained, NumconvExplainedTranscript,
+                         testing::ValuesIn(numconv_transcripts::explained()),
+                         testing_support::nameOf);
+
 }  // namespace

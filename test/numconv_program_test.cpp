@@ -166,6 +166,28 @@ TEST(NumconvProgram, ReportsOutputThatCannotBeWritten) {
   }
 }
 
+TEST(NumconvProgram, ExplainingEndsAndFailsAsThePlainDialogueDoes) {
+  const auto ended = run({kProgram, "--explain"}, "10 2 2\n10 16");
+  EXPECT_EQ(ended.exitStatus, 0);
+  EXPECT_EQ(ended.output, kBanner + kFirstBase + kSecondBase + kNumber + "10\n" +
+                              "    2 / 2 = 1 remainder 0\n"
+                              "    1 / 2 = 0 remainder 1\n"
+                              "    The remainders from the last to the first are the digits: 1, 0\n"
+                              "    Check: 1*2^1 + 0*2^0 = 2 + 0 = 2\n" +
+                              kFirstBase + kSecondBase + kSecondBaseWarning + kNumber + "\n");
+  EXPECT_EQ(ended.errors, "");
+
+  const auto full = run({kProgram, "--explain"}, "10 -2 -2147483648\n",
+                        testing_support::endlessInputWritingTo(Output::devFull));
+  EXPECT_EQ(full.exitStatus, 1);
+  EXPECT_EQ(full.errors, "numconv: write error: No space left on device\n");
+
+  const auto unread = run({kProgram, "--explain"}, "", testing_support::inputFrom(Input::closed));
+  EXPECT_EQ(unread.exitStatus, 1);
+  EXPECT_EQ(unread.output, kBanner + kFirstBase);
+  EXPECT_EQ(unread.errors, "numconv: read error: Bad file descriptor\n");
+}
+
 TEST(NumconvProgram, ReportsInputThatCannotBeRead) {
   struct Case {
     Input input;

@@ -124,4 +124,150 @@ inline std::vector<Transcript> all() {
                      "111\n" + kEndAtNextCycle}};
 }
 
+// Whole conversations with --explain: each answer's line followed by the working behind it.
+inline std::vector<Transcript> explained() {
+  return {
+      Transcript{"NegativeNumberInBaseTwo", "10 2 -5\n",
+                 kAsked + "-10-1\n" +
+                     "    -5 / 2 = -2 remainder -1\n"
+                     "    -2 / 2 = -1 remainder 0\n"
+                     "    -1 / 2 = 0 remainder -1\n"
+                     "    The remainders from the last to the first are the digits: -1, 0, -1\n"
+                     "    Check: (-1)*2^2 + 0*2^1 + (-1)*2^0 = (-4) + 0 + (-1) = -5\n" +
+                     kEndAtNextCycle},
+      Transcript{"LetterDigitsInBaseSixteen", "10 16 255\n",
+                 kFirstBase + kSecondBase + secondBaseWarning("16") + kNumber + "1515\n" +
+                     "    255 / 16 = 15 remainder 15\n"
+                     "    15 / 16 = 0 remainder 15\n"
+                     "    The remainders from the last to the first are the digits: 15, 15\n"
+                     "    Check: 15*16^1 + 15*16^0 = 240 + 15 = 255\n"
+                     "    With A for 10, B for 11 and so on up to Z for 35: FF\n" +
+                     kEndAtNextCycle},
+      Transcript{"BaseThirtySixAboveTheNumber", "36 36 35\n",
+                 kFirstBase + kSecondBase + bothBasesWarning("36,36") + kNumber + "35\n" +
+                     "    35 / 36 = 0 remainder 35\n"
+                     "    The remainder is the only digit: 35\n"
+                     "    Check: 35*36^0 = 35\n"
+                     "    With A for 10, B for 11 and so on up to Z for 35: Z\n" +
+                     kEndAtNextCycle},
+      Transcript{"NegativeDigitsHaveNoLetters", "10 16 -255\n",
+                 kFirstBase + kSecondBase + secondBaseWarning("16") + kNumber + "-15-15\n" +
+                     "    -255 / 16 = -15 remainder -15\n"
+                     "    -15 / 16 = 0 remainder -15\n"
+                     "    The remainders from the last to the first are the digits: -15, -15\n"
+                     "    Check: (-15)*16^1 + (-15)*16^0 = (-240) + (-15) = -255\n" +
+                     kEndAtNextCycle},
+      Transcript{"NegativeBaseTen", "10 -10 123\n",
+                 kAsked + "1-23\n" +
+                     "    123 / -10 = -12 remainder 3\n"
+                     "    -12 / -10 = 1 remainder -2\n"
+                     "    1 / -10 = 0 remainder 1\n"
+                     "    The remainders from the last to the first are the digits: 1, -2, 3\n"
+                     "    Check: 1*(-10)^2 + (-2)*(-10)^1 + 3*(-10)^0 = 100 + 20 + 3 = 123\n" +
+                     kEndAtNextCycle},
+      Transcript{"ZeroIsOneDivision", "10 2 0\n",
+                 kAsked + "0\n" +
+                     "    0 / 2 = 0 remainder 0\n"
+                     "    The remainder is the only digit: 0\n"
+                     "    Check: 0*2^0 = 0\n" +
+                     kEndAtNextCycle},
+      Transcript{
+          "SmallestNumberInBaseTwo", "10 2 -2147483648\n",
+          kAsked + "-1" + std::string(31, '0') + "\n" +
+              "    -2147483648 / 2 = -1073741824 remainder 0\n"
+              "    -1073741824 / 2 = -536870912 remainder 0\n"
+              "    -536870912 / 2 = -268435456 remainder 0\n"
+              "    -268435456 / 2 = -134217728 remainder 0\n"
+              "    -134217728 / 2 = -67108864 remainder 0\n"
+              "    -67108864 / 2 = -33554432 remainder 0\n"
+              "    -33554432 / 2 = -16777216 remainder 0\n"
+              "    -16777216 / 2 = -8388608 remainder 0\n"
+              "    -8388608 / 2 = -4194304 remainder 0\n"
+              "    -4194304 / 2 = -2097152 remainder 0\n"
+              "    -2097152 / 2 = -1048576 remainder 0\n"
+              "    -1048576 / 2 = -524288 remainder 0\n"
+              "    -524288 / 2 = -262144 remainder 0\n"
+              "    -262144 / 2 = -131072 remainder 0\n"
+              "    -131072 / 2 = -65536 remainder 0\n"
+              "    -65536 / 2 = -32768 remainder 0\n"
+              "    -32768 / 2 = -16384 remainder 0\n"
+              "    -16384 / 2 = -8192 remainder 0\n"
+              "    -8192 / 2 = -4096 remainder 0\n"
+              "    -4096 / 2 = -2048 remainder 0\n"
+              "    -2048 / 2 = -1024 remainder 0\n"
+              "    -1024 / 2 = -512 remainder 0\n"
+              "    -512 / 2 = -256 remainder 0\n"
+              "    -256 / 2 = -128 remainder 0\n"
+              "    -128 / 2 = -64 remainder 0\n"
+              "    -64 / 2 = -32 remainder 0\n"
+              "    -32 / 2 = -16 remainder 0\n"
+              "    -16 / 2 = -8 remainder 0\n"
+              "    -8 / 2 = -4 remainder 0\n"
+              "    -4 / 2 = -2 remainder 0\n"
+              "    -2 / 2 = -1 remainder 0\n"
+              "    -1 / 2 = 0 remainder -1\n"
+              "    The remainders from the last to the first are the digits: -1, 0, 0, 0, 0, 0, 0, "
+              "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0\n"
+              "    Check: (-1)*2^31 + 0*2^30 + 0*2^29 + 0*2^28 + 0*2^27 + 0*2^26 + 0*2^25 + 0*2^24 "
+              "+ 0*2^23 + 0*2^22 + 0*2^21 + 0*2^20 + 0*2^19 + 0*2^18 + 0*2^17 + 0*2^16 + 0*2^15 + "
+              "0*2^14 + 0*2^13 + 0*2^12 + 0*2^11 + 0*2^10 + 0*2^9 + 0*2^8 + 0*2^7 + 0*2^6 + 0*2^5 "
+              "+ 0*2^4 + 0*2^3 + 0*2^2 + 0*2^1 + 0*2^0 = (-2147483648) + 0 + 0 + 0 + 0 + 0 + 0 + 0 "
+              "+ 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 "
+              "+ 0 + 0 + 0 = -2147483648\n" +
+              kEndAtNextCycle},
+      Transcript{
+          "SmallestNumberInBaseMinusTwo", "10 -2 -2147483648\n",
+          kAsked + "1" + std::string(31, '0') + "\n" +
+              "    -2147483648 / -2 = 1073741824 remainder 0\n"
+              "    1073741824 / -2 = -536870912 remainder 0\n"
+              "    -536870912 / -2 = 268435456 remainder 0\n"
+              "    268435456 / -2 = -134217728 remainder 0\n"
+              "    -134217728 / -2 = 67108864 remainder 0\n"
+              "    67108864 / -2 = -33554432 remainder 0\n"
+              "    -33554432 / -2 = 16777216 remainder 0\n"
+              "    16777216 / -2 = -8388608 remainder 0\n"
+              "    -8388608 / -2 = 4194304 remainder 0\n"
+              "    4194304 / -2 = -2097152 remainder 0\n"
+              "    -2097152 / -2 = 1048576 remainder 0\n"
+              "    1048576 / -2 = -524288 remainder 0\n"
+              "    -524288 / -2 = 262144 remainder 0\n"
+              "    262144 / -2 = -131072 remainder 0\n"
+              "    -131072 / -2 = 65536 remainder 0\n"
+              "    65536 / -2 = -32768 remainder 0\n"
+              "    -32768 / -2 = 16384 remainder 0\n"
+              "    16384 / -2 = -8192 remainder 0\n"
+              "    -8192 / -2 = 4096 remainder 0\n"
+              "    4096 / -2 = -2048 remainder 0\n"
+              "    -2048 / -2 = 1024 remainder 0\n"
+              "    1024 / -2 = -512 remainder 0\n"
+              "    -512 / -2 = 256 remainder 0\n"
+              "    256 / -2 = -128 remainder 0\n"
+              "    -128 / -2 = 64 remainder 0\n"
+              "    64 / -2 = -32 remainder 0\n"
+              "    -32 / -2 = 16 remainder 0\n"
+              "    16 / -2 = -8 remainder 0\n"
+              "    -8 / -2 = 4 remainder 0\n"
+              "    4 / -2 = -2 remainder 0\n"
+              "    -2 / -2 = 1 remainder 0\n"
+              "    1 / -2 = 0 remainder 1\n"
+              "    The remainders from the last to the first are the digits: 1, 0, 0, 0, 0, 0, 0, "
+              "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0\n"
+              "    Check: 1*(-2)^31 + 0*(-2)^30 + 0*(-2)^29 + 0*(-2)^28 + 0*(-2)^27 + 0*(-2)^26 + "
+              "0*(-2)^25 + 0*(-2)^24 + 0*(-2)^23 + 0*(-2)^22 + 0*(-2)^21 + 0*(-2)^20 + 0*(-2)^19 + "
+              "0*(-2)^18 + 0*(-2)^17 + 0*(-2)^16 + 0*(-2)^15 + 0*(-2)^14 + 0*(-2)^13 + 0*(-2)^12 + "
+              "0*(-2)^11 + 0*(-2)^10 + 0*(-2)^9 + 0*(-2)^8 + 0*(-2)^7 + 0*(-2)^6 + 0*(-2)^5 + "
+              "0*(-2)^4 + 0*(-2)^3 + 0*(-2)^2 + 0*(-2)^1 + 0*(-2)^0 = (-2147483648) + 0 + 0 + 0 + "
+              "0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + "
+              "0 + 0 + 0 + 0 + 0 + 0 + 0 = -2147483648\n" +
+              kEndAtNextCycle},
+      Transcript{"FailedAnswersThenTheEndMidCycle", "x 1 16 abc\n10 2",
+                 kFirstBase + kSecondBase + unusableBaseWarning("1") + kSecondBase +
+                     secondBaseWarning("16") + kNumber + "0\n" +
+                     "    0 / 16 = 0 remainder 0\n"
+                     "    The remainder is the only digit: 0\n"
+                     "    Check: 0*16^0 = 0\n"
+                     "    With A for 10, B for 11 and so on up to Z for 35: 0\n" +
+                     kAsked + "\n"}};
+}
+
 }  // namespace numconv_transcripts

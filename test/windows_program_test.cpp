@@ -37,8 +37,11 @@ std::string withWindowsLineBreaks(const std::string& text) {
   return converted;
 }
 
-void expectUnderWine(const char* variable, std::string_view banner, const Transcript& transcript) {
-  const auto finished = testing_support::run({"wine", requiredPath(variable)}, transcript.input);
+void expectUnderWine(const char* variable, std::string_view banner, const Transcript& transcript,
+                     const std::vector<std::string>& arguments = {}) {
+  testing_support::Command command{"wine", requiredPath(variable)};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  const auto finished = testing_support::run(command, transcript.input);
   EXPECT_EQ(finished.exitStatus, 0);
   EXPECT_EQ(finished.output, withWindowsLineBreaks(std::string(banner) + transcript.output));
   EXPECT_EQ(finished.errors, "");
@@ -58,6 +61,24 @@ TEST_P(DecbinExe, WritesTheTranscriptWithWindowsLineBreaks) {
 INSTANTIATE_TEST_SUITE_P(UnderWine, NumconvExe, testing::ValuesIn(numconv_transcripts::all()),
                          testing_support::nameOf);
 INSTANTIATE_TEST_SUITE_P(UnderWine, DecbinExe, testing::ValuesIn(decbin_transcripts::all()),
+                         testing_support::nameOf);
+
+class ExplainingNumconvExe : public testing::TestWithParam<Transcript> {};
+class ExplainingDecbinExe : public testing::TestWithParam<Transcript> {};
+
+TEST_P(ExplainingNumconvExe, WritesTheTranscriptWithWindowsLineBreaks) {
+  expectUnderWine("NUMCONV_EXE", numconv_transcripts::kBanner, GetParam(), {"--explain"});
+}
+
+TEST_P(ExplainingDecbinExe, WritesTheTranscriptWithWindowsLineBreaks) {
+  expectUnderWine("DECBIN_EXE", decbin_transcripts::kBanner, GetParam(), {"--explain"});
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderWine, ExplainingNumconvExe,
+                         testing::ValuesIn(numconv_transcripts::explained()),
+                         testing_support::nameOf);
+INSTANTIATE_TEST_SUITE_P(UnderWine, ExplainingDecbinExe,
+                         testing::ValuesIn(decbin_transcripts::explained()),
                          testing_support::nameOf);
 
 struct ProgramExe {

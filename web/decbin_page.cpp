@@ -1,6 +1,6 @@
 #include "decbin/decbin.hpp"
 #include "web/page_streams.hpp"
 
-int main() {
-  return web::converseOnPage(decbin::kProgram);
+int main(int argc, char** argv) {
+  return web::converseOnPage(decbin::kProgram, argc, argv);
 }

@@ -1,6 +1,6 @@
 #include "numconv/numconv.hpp"
 #include "web/page_streams.hpp"
 
-int main() {
-  return web::converseOnPage(numconv::kProgram);
+int main(int argc, char** argv) {
+  return web::converseOnPage(numconv::kProgram, argc, argv);
 }

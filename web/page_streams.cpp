@@ -5,6 +5,9 @@
 #include <iostream>
 #include <istream>
 #include <ostream>
+#include <variant>
+
+#include "console/command_line.hpp"
 
 namespace web {
 namespace {
@@ -58,12 +61,17 @@ std::streamsize PageOutput::xsputn(const char_type* text, std::streamsize count)
   return count;
 }
 
-int converseOnPage(const console::Program& program) {
+int converseOnPage(const console::Program& program, int argc, const char* const* argv) {
   PageInput inputBuffer;
   PageOutput outputBuffer;
   std::istream input(&inputBuffer);
   std::ostream output(&outputBuffer);
-  const int status = console::converse(program, input, output, std::cerr);
+  const auto decided = console::answerCommandLine(program, console::argumentsAfterName(argc, argv),
+                                                  output, std::cerr);
+  const auto* const options = std::get_if<console::Options>(&decided);
+  const int status = options != nullptr
+                         ? console::converse(program, *options, input, output, std::cerr)
+                         : std::get<int>(decided);
   reportEnd(status);
   return status;
 }

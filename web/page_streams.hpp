@@ -32,7 +32,9 @@ class PageOutput : public std::streambuf {
   std::streamsize xsputn(const char_type* text, std::streamsize count) override;
 };
 
-// converse() with the page as the terminal; tells the page the exit status, and returns it.
-int converseOnPage(const console::Program& program);
+// The command line answered on the page, as at a terminal (the host passes the arguments to the
+// module factory: createProgram({terminal, arguments: ["--explain"]})), or else converse() with
+// the page as the terminal; tells the page the exit status, and returns it.
+int converseOnPage(const console::Program& program, int argc, const char* const* argv);
 
 }  // namespace web

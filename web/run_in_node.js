@@ -1,8 +1,9 @@
 // Runs a program's WebAssembly build under node, with standard input and output as its terminal,
 // through the same bridge as the page: large reads and writes, as the native programs make.
-// What the program writes reaches standard output at the latest when it waits for input.
+// What the program writes reaches standard output at the latest when it waits for input. The
+// arguments after the script are the program's command line, as the page passes its own.
 //
-//   node run_in_node.js site/numconv.js <answers >output
+//   node run_in_node.js site/numconv.js [--explain] <answers >output
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -97,4 +98,5 @@ const terminal = {
   },
 };
 
-createProgram({ terminal });
+// Given always: left out, Emscripten would hand the program node's own arguments instead.
+createProgram({ terminal, arguments: process.argv.slice(3) });

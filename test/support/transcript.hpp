@@ -3,6 +3,7 @@
 // Whole conversations, compared byte for byte: what a user types, and all a program writes back.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -25,15 +26,31 @@ inline std::string nameOf(const testing::TestParamInfo<Transcript>& testCase) {
   return testCase.param.name;
 }
 
-// Runs `program` on the transcript's input; it must write the banner and then exactly the
-// transcript's output, report no error and end with status 0.
-inline void expectTranscript(const console::Program& program, const Transcript& transcript) {
+// Runs `program` with `options` on the transcript's input; it must write the banner and then
+// exactly the transcript's output, report no error and end with status 0.
+inline void expectTranscript(const console::Program& program, const Transcript& transcript,
+                             const console::Options& options = {}) {
   std::istringstream input(transcript.input);
   std::ostringstream output;
   std::ostringstream errors;
-  EXPECT_EQ(console::converse(program, input, output, errors), 0);
+  EXPECT_EQ(console::converse(program, options, input, output, errors), 0);
   EXPECT_EQ(output.str(), std::string(program.banner) + transcript.output);
   EXPECT_EQ(errors.str(), "");
+}
+
+// `text` without the lines of working that --explain adds: those that begin with four blanks.
+inline std::string withoutWorking(const std::string& text) {
+  std::string kept;
+  std::size_t lineStart = 0;
+  while (lineStart < text.size()) {
+    const std::size_t lineBreak = text.find('\n', lineStart);
+    const std::size_t lineEnd = lineBreak == std::string::npos ? text.size() : lineBreak + 1;
+    if (text.compare(lineStart, 4, "    ") != 0) {
+      kept.append(text, lineStart, lineEnd - lineStart);
+    }
+    lineStart = lineEnd;
+  }
+  return kept;
 }
 
 }  // namespace testing_support

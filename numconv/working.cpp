@@ -1,0 +1,95 @@
+#include "numconv/working.hpp"
+
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <string_view>
+
+namespace numconv {
+namespace {
+
+constexpr std::size_t kMostDigits = 32;
+constexpr std::int32_t kLargestLetterBase = 36;
+constexpr std::int32_t kLargestSingleDigitBase = 10;
+constexpr std::string_view kDigitSymbols = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// A value in a sum or a product, in parentheses when negative: "+ (-4)" rather than "+ -4".
+void appendTerm(Working& working, std::int64_t value) {
+  if (value < 0) {
+    working.append('(');
+    working.appendDecimal(value);
+    working.append(')');
+  } else {
+    working.appendDecimal(value);
+  }
+}
+
+}  // namespace
+
+Working workingOfDigitsInBase(std::int32_t number, std::int32_t base) {
+  assert(base < -1 || base > 1);
+  Working working;
+  std::array<std::int32_t, kMostDigits> leastSignificantFirst{};
+  std::size_t count = 0;
+  std::int32_t dividend = number;
+  do {
+    const std::int32_t quotient = dividend / base;
+    const std::int32_t remainder = dividend % base;
+    working.append("    ");
+    working.appendDecimal(dividend);
+    working.append(" / ");
+    working.appendDecimal(base);
+    working.append(" = ");
+    working.appendDecimal(quotient);
+    working.append(" remainder ");
+    working.appendDecimal(remainder);
+    working.append('\n');
+    leastSignificantFirst[count++] = remainder;
+    dividend = quotient;
+  } while (dividend != 0);
+
+  working.append(count == 1 ? "    The remainder is the only digit: "
+                            : "    The remainders from the last to the first are the digits: ");
+  for (std::size_t place = count; place-- > 0;) {
+    working.appendDecimal(leastSignificantFirst[place]);
+    working.append(place > 0 ? ", " : "\n");
+  }
+
+  // |base| to the power of the highest place is at most |number|, so every power, product and
+  // partial sum here fits in 64 bits.
+  std::array<std::int64_t, kMostDigits> powers{1};
+  for (std::size_t place = 1; place < count; ++place) {
+    powers[place] = powers[place - 1] * base;
+  }
+  working.append("    Check: ");
+  for (std::size_t place = count; place-- > 0;) {
+    appendTerm(working, leastSignificantFirst[place]);
+    working.append('*');
+    appendTerm(working, base);
+    working.append('^');
+    working.appendDecimal(place);
+    working.append(place > 0 ? " + " : " = ");
+  }
+  std::int64_t sum = 0;
+  for (std::size_t place = count; place-- > 0;) {
+    const std::int64_t product = leastSignificantFirst[place] * powers[place];
+    sum += product;
+    if (count > 1) {
+      appendTerm(working, product);
+      working.append(place > 0 ? " + " : " = ");
+    }
+  }
+  working.appendDecimal(sum);
+  working.append('\n');
+
+  if (base > kLargestSingleDigitBase && base <= kLargestLetterBase && number >= 0) {
+    working.append("    With A for 10, B for 11 and so on up to Z for 35: ");
+    for (std::size_t place = count; place-- > 0;) {
+      working.append(kDigitSymbols[static_cast<std::size_t>(leastSignificantFirst[place])]);
+    }
+    working.append('\n');
+  }
+  return working;
+}
+
+}  // namespace numconv
