@@ -10,7 +10,8 @@ const programs = {
     "number's digits in the second base.",
   decbin: "decbin asks for a decimal number and writes the binary digits of its whole part.",
 };
-const requested = new URLSearchParams(window.location.search).get("program");
+const address = new URL(window.location.href);
+const requested = address.searchParams.get("program");
 const programName = Object.hasOwn(programs, requested) ? requested : "numconv";
 
 const body = document.body;
@@ -21,6 +22,7 @@ const spoken = document.getElementById("spoken");
 const endButton = document.getElementById("end-input");
 const againButton = document.getElementById("start-again");
 const statusLine = document.getElementById("status");
+const explainBox = document.getElementById("explain");
 
 // Finished lines are kept in blocks of about this many characters: new text lays out again only
 // the last block, and the blocks before it keep their layout.
@@ -226,9 +228,11 @@ function showSoon() {
   }
 }
 
-// A new session below the earlier ones, which stay as they were.
+// A new session below the earlier ones, which stay as they were; one that still runs shows
+// what it wrote and stops there.
 function start() {
   if (session !== null) {
+    session.update();
     transcript.append(document.createElement("hr"));
   }
   session = new Session();
@@ -240,7 +244,10 @@ function start() {
   againButton.hidden = true;
   setState("running", `${programName} is running.`);
   window
-    .createProgram({ terminal: session.terminal() })
+    .createProgram({
+      terminal: session.terminal(),
+      arguments: explainBox.checked ? ["--explain"] : [],
+    })
     .catch(() => setState("ended", `${programName} could not be started in this browser.`));
   answer.focus();
 }
@@ -354,6 +361,33 @@ endButton.addEventListener("click", (event) => {
 });
 againButton.addEventListener("click", (event) => {
   if (singleClick(event)) {
+    start();
+  }
+});
+
+// "Show the working" runs the program with --explain. The address says whether it is checked,
+// so that a link to the page can be shared, and so do the links that switch programs.
+function showExplainInAddress() {
+  for (const name of Object.keys(programs)) {
+    const link = new URLSearchParams({ program: name });
+    if (explainBox.checked) {
+      link.set("explain", "1");
+    }
+    document.getElementById(`link-${name}`).href = `?${link}`;
+  }
+  if (explainBox.checked) {
+    address.searchParams.set("explain", "1");
+  } else {
+    address.searchParams.delete("explain");
+  }
+  window.history.replaceState(null, "", address);
+}
+
+explainBox.checked = address.searchParams.get("explain") === "1";
+showExplainInAddress();
+explainBox.addEventListener("change", () => {
+  showExplainInAddress();
+  if (session !== null) {
     start();
   }
 });

@@ -521,6 +521,93 @@ describe("the page as a terminal", () => {
   });
 });
 
+// What the native program writes for `input`, run with `args`.
+const nativeOutput = (program, args, input) =>
+  execFileSync(path.join(nativePrograms, program), args, { input, encoding: "latin1" });
+
+describe("showing the working", () => {
+  const checked = (page) => page.$eval("#explain", (box) => box.checked);
+  const search = (page) => page.evaluate(() => window.location.search);
+  const links = (page) =>
+    page.$$eval("nav a", (anchors) => anchors.map((anchor) => anchor.getAttribute("href")));
+
+  for (const [program, { explainedRows }] of Object.entries(transcripts)) {
+    test(`${program}: ?explain=1 checks the box, and the working typed in is a terminal's`, async () => {
+      const { page, problems } = await openPage(`${siteUrl}?program=${program}&explain=1`);
+      assert.equal(await checked(page), true);
+      assert.deepEqual(await links(page), [
+        "?program=numconv&explain=1",
+        "?program=decbin&explain=1",
+      ]);
+      const typed = explainedRows.filter((row) => typeable(row.input));
+      assert.ok(typed.length >= explainedRows.length * 0.8, `${typed.length} typed`);
+      for (const [index, row] of typed.entries()) {
+        if (index > 0) {
+          await page.click("#start-again");
+          await untilSettled(page);
+        }
+        const { echoes, transcript } = await typeSession(page, row.input);
+        assert.equal(
+          programOutput(transcript, echoes),
+          nativeOutput(program, ["--explain"], row.input),
+          row.name,
+        );
+        assert.ok(transcript.includes("\n    "), `${row.name} shows no working`);
+      }
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+  }
+
+  test("the box starts the program again with or without the working, and the address says which", async () => {
+    const { page, problems } = await openPage(`${siteUrl}?program=decbin`);
+    assert.equal(await checked(page), false);
+    assert.equal(await search(page), "?program=decbin");
+    const typeAnswer = async (answer) => {
+      await page.type("#answer", answer);
+      await page.keyboard.press("Enter");
+      await untilSettled(page);
+    };
+    // The page waits where the native program, at the end of its input, writes its line break.
+    const prompt = `${transcripts.decbin.banner}Enter number:  `;
+    const session = (input, args) =>
+      prompt + input + nativeOutput("decbin", args, input).slice(prompt.length, -1);
+    await typeAnswer("6");
+    const plain = await shown(page);
+    assert.equal(plain, session("6\n", []));
+
+    await page.click("#explain");
+    assert.equal(await untilSettled(page), "waiting");
+    assert.equal(await search(page), "?program=decbin&explain=1");
+    assert.deepEqual(await links(page), [
+      "?program=numconv&explain=1",
+      "?program=decbin&explain=1",
+    ]);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "answer");
+    await typeAnswer("6");
+    const explained = await shown(page);
+    assert.equal(explained, session("6\n", ["--explain"]));
+    assert.match(explained, /\n {4}6 \/ 2 = 3 remainder 0\n/);
+
+    await page.click("#explain");
+    assert.equal(await untilSettled(page), "waiting");
+    assert.equal(await search(page), "?program=decbin");
+    assert.deepEqual(await links(page), ["?program=numconv", "?program=decbin"]);
+    await typeAnswer("6");
+    // Each session stays, above a separator.
+    assert.equal(await shownInAll(page), plain + explained + (await shown(page)));
+    assert.equal(await page.$$eval("#transcript > hr", (separators) => separators.length), 2);
+
+    await page.click("#explain");
+    await untilSettled(page);
+    await page.reload();
+    await untilSettled(page);
+    assert.equal(await checked(page), true, "the address keeps the box checked");
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
+
 // Pastes `text` into the answer field as one paste event; gives how long the page took until it
 // waits again with everything laid out, in milliseconds.
 function pasteTimed(page, text) {
@@ -677,14 +764,19 @@ async function accessibilityViolations(page) {
 }
 
 describe("accessibility and the screenshots", () => {
-  const sessions = { numconv: ["10", "16", "255", "8 2 2026"], decbin: ["5.5", "1e20"] };
-  for (const [program, answers] of Object.entries(sessions)) {
-    test(`${program}: axe-core finds no violation, waiting and ended, at 375 pixels and wider`, async () => {
+  // Each page, named as its screenshot, with the answers it is given.
+  const sessions = {
+    numconv: { query: "?program=numconv", answers: ["10", "16", "255", "8 2 2026"] },
+    decbin: { query: "?program=decbin", answers: ["5.5", "1e20"] },
+    "decbin-working": { query: "?program=decbin&explain=1", answers: ["5.5", "-1e400"] },
+  };
+  for (const [name, { query, answers }] of Object.entries(sessions)) {
+    test(`${name}: axe-core finds no violation, waiting, ended and again, at 375 pixels and wider`, async () => {
       for (const viewport of [
         { width: 900, height: 600 },
         { width: 375, height: 760 },
       ]) {
-        const { page, problems } = await openPage(`${siteUrl}?program=${program}`, viewport);
+        const { page, problems } = await openPage(`${siteUrl}${query}`, viewport);
         // axe-core is put into the page by the test, past the page's own policy.
         await page.setBypassCSP(true);
         await page.reload();
@@ -699,11 +791,19 @@ describe("accessibility and the screenshots", () => {
         if (viewport.width > 375) {
           await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
           mkdirSync(screenshots, { recursive: true });
-          await page.screenshot({ path: path.join(screenshots, `${program}.png`) });
+          await page.screenshot({ path: path.join(screenshots, `${name}.png`) });
         }
+        const widths = await page.evaluate(() => [
+          document.documentElement.scrollWidth,
+          window.innerWidth,
+        ]);
+        assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} pixels wide in ${widths[1]}`);
         await pressCtrlD(page);
         assert.equal(await untilSettled(page), "ended");
         assert.deepEqual(await accessibilityViolations(page), [], "once ended");
+        await page.click("#start-again");
+        await untilSettled(page);
+        assert.deepEqual(await accessibilityViolations(page), [], "started again");
         assert.deepEqual(problems, []);
         await page.close();
       }
@@ -713,11 +813,11 @@ describe("accessibility and the screenshots", () => {
   test("every control is reached by the keyboard", async () => {
     const { page } = await openPage(siteUrl);
     const reached = new Set();
-    for (let press = 0; press < 6; press += 1) {
+    for (let press = 0; press < 7; press += 1) {
       await page.keyboard.press("Tab");
       reached.add(await page.evaluate(() => document.activeElement.id));
     }
-    for (const control of ["link-numconv", "link-decbin", "answer", "end-input"]) {
+    for (const control of ["link-numconv", "link-decbin", "explain", "answer", "end-input"]) {
       assert.ok(reached.has(control), `${control} is not reached: ${[...reached]}`);
     }
     await page.close();
