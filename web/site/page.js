@@ -27,9 +27,11 @@ const explainBox = document.getElementById("explain");
 // Finished lines are kept in blocks of about this many characters: new text lays out again only
 // the last block, and the blocks before it keep their layout.
 const blockSize = 16384;
-// Output that comes in one burst (a paste of many answers) is read out by screen readers only
-// as its last lines, after a count of the lines before them, which stay in the transcript.
+// Output that comes in one burst (a paste of many answers, a very long answer) is read out by
+// screen readers only as its last lines, and at most the last characters of those, after a
+// count of the lines before them, which stay in the transcript.
 const spokenLines = 8;
+const spokenLength = 2000;
 // The last few announcements stay in the spoken region; older ones are dropped unannounced.
 const spokenKept = 3;
 
@@ -52,13 +54,16 @@ function setState(state, message) {
   }
 }
 
-// Tells screen readers what a frame added to the transcript; a long burst by its last lines.
+// Tells screen readers what a frame added to the transcript; a long burst by its end.
 function announce(text) {
   const lines = text.split("\n");
-  const words =
-    lines.length > spokenLines
-      ? `${lines.length - spokenLines} lines, then: ${lines.slice(-spokenLines).join("\n")}`
-      : text;
+  let words = lines.slice(-spokenLines).join("\n");
+  if (words.length > spokenLength) {
+    words = `…${words.slice(-spokenLength)}`;
+  }
+  if (lines.length > spokenLines) {
+    words = `${lines.length - spokenLines} lines, then: ${words}`;
+  }
   if (words.trim() === "") {
     return;
   }
@@ -104,16 +109,24 @@ class Screen {
     return added;
   }
 
-  // Extends the last block's text, or starts a new block once it is full.
+  // Extends the last block's text up to about blockSize characters, and goes on in new blocks,
+  // each of whole lines (a longer line has one to itself).
   addFinished(lines) {
-    if (this.block === null || this.block.length >= blockSize) {
-      const element = document.createElement("div");
-      element.className = "lines";
-      this.block = document.createTextNode(lines);
-      element.append(this.block);
-      this.line.before(element);
-    } else {
-      this.block.appendData(lines);
+    let from = 0;
+    while (from < lines.length) {
+      if (this.block === null || this.block.length >= blockSize) {
+        const element = document.createElement("div");
+        element.className = "lines";
+        this.block = document.createTextNode("");
+        element.append(this.block);
+        this.line.before(element);
+      }
+      let to = lines.lastIndexOf("\n", from + blockSize - this.block.length - 1) + 1;
+      if (to <= from) {
+        to = lines.indexOf("\n", from) + 1;
+      }
+      this.block.appendData(lines.slice(from, to));
+      from = to;
     }
   }
 }

@@ -630,13 +630,13 @@ function pasteTimed(page, text) {
   }, text);
 }
 
-// How long ten keys take to reach the screen, each shown before the next is pressed; the lower
-// of two rounds, in milliseconds.
+// How long ten keys take to reach the screen, each shown before the next is pressed; the lowest
+// of three rounds, in milliseconds.
 async function keysTimed(page) {
   await page.bringToFront();
   await page.focus("#answer");
   const rounds = [];
-  for (let round = 0; round < 2; round += 1) {
+  for (let round = 0; round < 3; round += 1) {
     const begun = performance.now();
     for (const key of "1234567890") {
       await page.keyboard.press(key);
@@ -669,12 +669,14 @@ describe("a long transcript", () => {
     const fresh = await openPage(siteUrl);
     const freshKeys = await keysTimed(fresh.page);
     await fresh.page.close();
-    const pasted = {};
-    for (const count of [500, 2000]) {
+    // Each size's best of five pages, in turns, against a machine busy with other work.
+    const pasted = { 500: Infinity, 2000: Infinity };
+    const rounds = Array.from({ length: 10 }, (_, round) => (round % 2 === 0 ? 500 : 2000));
+    for (const [round, count] of rounds.entries()) {
       const { page, problems } = await openPage(siteUrl);
-      pasted[count] = await pasteTimed(page, answers(count));
+      pasted[count] = Math.min(pasted[count], await pasteTimed(page, answers(count)));
       assert.equal(await shown(page), transcriptOf(count));
-      if (count === 2000) {
+      if (round === 1) {
         const keys = await keysTimed(page);
         context.diagnostic(
           `10 keys: ${keys.toFixed(0)} ms, in a fresh page ${freshKeys.toFixed(0)} ms`,
@@ -704,6 +706,9 @@ describe("a long transcript", () => {
     const prompt = `${transcripts.decbin.banner}Enter number:  `;
     // The native program goes on to the end of its input, which the page has not reached.
     assert.equal((await shown(page)) + "\n", prompt + answer + output.slice(prompt.length));
+    // A screen reader hears the end of it, not a megabyte of digits.
+    const said = await page.$eval("#spoken > :last-child", (said) => said.textContent);
+    assert.equal(said, `…${(await shown(page)).slice(-2000)}`);
     const keys = await keysTimed(page);
     context.diagnostic(
       `1 MB answer shown in ${pasteTime.toFixed(0)} ms; 10 keys after it: ${keys.toFixed(0)} ms, ` +
@@ -730,8 +735,15 @@ describe("a long transcript", () => {
     await untilSettled(page);
     assert.equal(await spoken(), `10 2 5\n${secondBase}${number}101\n${firstBase}`);
     assert.ok(await page.$eval("#spoken", (region) => region.childElementCount <= 3));
-    // Two blocks of finished lines, the last line, and the answer field with text in it.
-    assert.equal(await page.$$eval("#transcript .lines", (blocks) => blocks.length), 2);
+    // Blocks of whole finished lines of about 16 KB each, the last line, and the answer field
+    // with text in it.
+    const blocks = await page.$$eval("#transcript .lines", (blocks) =>
+      blocks.map((block) => block.textContent),
+    );
+    assert.ok(blocks.length >= 160000 / 16384, `${blocks.length} blocks`);
+    for (const block of blocks) {
+      assert.ok(block.endsWith("\n") && block.length < 16384 + 100, `a block of ${block.length}`);
+    }
     await page.type("#answer", "10 2");
     await page.evaluate(() => {
       document.getElementById("answer").blur();
