@@ -110,24 +110,32 @@ class Screen {
   }
 
   // Extends the last block's text up to about blockSize characters, and goes on in new blocks,
-  // each of whole lines (a longer line has one to itself).
+  // each of whole lines; a line longer than that has a block to itself.
   addFinished(lines) {
     let from = 0;
     while (from < lines.length) {
       if (this.block === null || this.block.length >= blockSize) {
-        const element = document.createElement("div");
-        element.className = "lines";
-        this.block = document.createTextNode("");
-        element.append(this.block);
-        this.line.before(element);
+        this.startBlock();
       }
       let to = lines.lastIndexOf("\n", from + blockSize - this.block.length - 1) + 1;
+      if (to <= from && this.block.length > 0) {
+        this.startBlock();
+        continue;
+      }
       if (to <= from) {
         to = lines.indexOf("\n", from) + 1;
       }
       this.block.appendData(lines.slice(from, to));
       from = to;
     }
+  }
+
+  startBlock() {
+    const element = document.createElement("div");
+    element.className = "lines";
+    this.block = document.createTextNode("");
+    element.append(this.block);
+    this.line.before(element);
   }
 }
 
@@ -306,7 +314,8 @@ function fitAnswer() {
   answer.size = Math.max(2, answer.value.length + 1);
 }
 
-const canType = () => session !== null && body.dataset.state !== "ended";
+// Answers go to a program that runs, even in the moment between its end and the screen showing it.
+const canType = () => session !== null && session.status === null && body.dataset.state !== "ended";
 
 answer.addEventListener("keydown", (event) => {
   if (!canType() || event.isComposing) {

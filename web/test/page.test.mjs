@@ -353,6 +353,32 @@ describe("the page as a terminal", () => {
     await page.close();
   });
 
+  test("an answer sent after the program ended, before the screen shows it, goes nowhere", async () => {
+    const { page, problems } = await openPage(siteUrl);
+    await page.evaluate(async () => {
+      const key = (init) =>
+        document
+          .getElementById("answer")
+          .dispatchEvent(
+            new KeyboardEvent("keydown", { bubbles: true, cancelable: true, ...init }),
+          );
+      key({ key: "d", ctrlKey: true });
+      // The program ends at once (a task later at the most); the screen shows it at the next
+      // frame.
+      await new Promise((resolve) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = resolve;
+        channel.port2.postMessage(null);
+      });
+      document.getElementById("answer").value = "10 2 5";
+      key({ key: "Enter" });
+    });
+    assert.equal(await untilSettled(page), "ended");
+    assert.equal(await shown(page), `${numconv}${firstBase}\n`);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
   test("End input sends what is typed, then ends the input", async () => {
     const { page, problems } = await openPage(`${siteUrl}?program=decbin`);
     await page.type("#answer", "6");
