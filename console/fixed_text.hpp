@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <string_view>
-#include <system_error>
 
 namespace console {
 
@@ -33,14 +32,12 @@ class FixedText {
     return room;
   }
 
+  // Never beyond the text: where the digits would not fit, the text ends full instead.
   template <std::integral Integer>
   void appendDecimal(Integer value) {
-    const auto converted =
-        std::to_chars(characters_.data() + length_, characters_.data() + Capacity, value);
-    if (converted.ec != std::errc{}) {
-      std::abort();
-    }
-    length_ = static_cast<std::size_t>(converted.ptr - characters_.data());
+    length_ = static_cast<std::size_t>(
+        std::to_chars(characters_.data() + length_, characters_.data() + Capacity, value).ptr -
+        characters_.data());
   }
 
   [[nodiscard]] std::string_view view() const { return {characters_.data(), length_}; }

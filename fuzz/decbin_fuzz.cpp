@@ -1,5 +1,6 @@
-// Any bytes as decbin's whole input: the dialogue must keep its shape and end cleanly, and the
-// decimal reader must take from the same bytes just what C++ formatted extraction takes.
+// Any bytes as decbin's whole input: the dialogue must keep its shape and end cleanly, with
+// --explain too, and the decimal reader must take from the same bytes just what C++ formatted
+// extraction takes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "console/conversation.hpp"
 #include "decbin/decbin.hpp"
 #include "decimal_extraction.hpp"
+#include "explained.hpp"
 #include "output_shape.hpp"
 
 namespace {
@@ -21,6 +23,7 @@ void checkDialogue(const std::string& text) {
   std::ostringstream errors;
   const int status = console::converse(decbin::kProgram, {}, input, output, errors);
   const std::string written = output.str();
+  fuzzing::checkExplained(decbin::kProgram, text, status, written);
   fuzzing::OutputShape shape(written);
   if (status != 0 || !errors.str().empty()) {
     shape.fail("status 0 and no errors");

@@ -1,10 +1,12 @@
-// Any bytes as numconv's whole input: the dialogue must keep its shape and end cleanly.
+// Any bytes as numconv's whole input: the dialogue must keep its shape and end cleanly, with
+// --explain too.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
 
 #include "console/conversation.hpp"
+#include "explained.hpp"
 #include "numconv/numconv.hpp"
 #include "output_shape.hpp"
 
@@ -59,11 +61,13 @@ void checkDigits(fuzzing::OutputShape& shape) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::istringstream input(std::string(reinterpret_cast<const char*>(data), size));
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::istringstream input(text);
   std::ostringstream output;
   std::ostringstream errors;
   const int status = console::converse(numconv::kProgram, {}, input, output, errors);
   const std::string written = output.str();
+  fuzzing::checkExplained(numconv::kProgram, text, status, written);
   fuzzing::OutputShape shape(written);
   if (status != 0 || !errors.str().empty()) {
     shape.fail("status 0 and no errors");

@@ -1,6 +1,7 @@
 #pragma once
 
 // decbin's whole conversations: what a user types, and all the program writes after its banner.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,17 @@ inline std::string cycle(const std::string& digits) {
 inline std::string explainedCycle(const std::string& digits, const std::string& working) {
   return kPrompt + "\nBinary number:  \n" + digits + "\n" + working + "\n\n\n";
 }
+// The working's lines for the divisions by 2 of `number`, down to the quotient 0.
+inline std::string halvings(std::uint64_t number) {
+  std::string lines;
+  for (; number != 0; number /= 2) {
+    lines += "    " + std::to_string(number) + " / 2 = " + std::to_string(number / 2) +
+             " remainder " + std::to_string(number % 2) + "\n";
+  }
+  return lines;
+}
+inline const std::string kReadOff =
+    "    The remainders from the last to the first are the binary digits\n";
 // The input ends where the next cycle asks for a number.
 inline const std::string kEnd = kPrompt + "\n";
 inline const std::string kLargestDoubleDigits = std::string(53, '1') + std::string(971, '0');
@@ -85,136 +97,16 @@ inline std::vector<Transcript> explained() {
                                     "    Whole part: 0\n"
                                     "    A whole part of 0 has no binary digits\n") +
                      kEnd},
-      Transcript{
-          "NearestDouble", "9007199254740993\n",
-          explainedCycle("1" + std::string(53, '0'),
-                         "    Whole part: 9007199254740992\n"
-                         "    9007199254740992 / 2 = 4503599627370496 remainder 0\n"
-                         "    4503599627370496 / 2 = 2251799813685248 remainder 0\n"
-                         "    2251799813685248 / 2 = 1125899906842624 remainder 0\n"
-                         "    1125899906842624 / 2 = 562949953421312 remainder 0\n"
-                         "    562949953421312 / 2 = 281474976710656 remainder 0\n"
-                         "    281474976710656 / 2 = 140737488355328 remainder 0\n"
-                         "    140737488355328 / 2 = 70368744177664 remainder 0\n"
-                         "    70368744177664 / 2 = 35184372088832 remainder 0\n"
-                         "    35184372088832 / 2 = 17592186044416 remainder 0\n"
-                         "    17592186044416 / 2 = 8796093022208 remainder 0\n"
-                         "    8796093022208 / 2 = 4398046511104 remainder 0\n"
-                         "    4398046511104 / 2 = 2199023255552 remainder 0\n"
-                         "    2199023255552 / 2 = 1099511627776 remainder 0\n"
-                         "    1099511627776 / 2 = 549755813888 remainder 0\n"
-                         "    549755813888 / 2 = 274877906944 remainder 0\n"
-                         "    274877906944 / 2 = 137438953472 remainder 0\n"
-                         "    137438953472 / 2 = 68719476736 remainder 0\n"
-                         "    68719476736 / 2 = 34359738368 remainder 0\n"
-                         "    34359738368 / 2 = 17179869184 remainder 0\n"
-                         "    17179869184 / 2 = 8589934592 remainder 0\n"
-                         "    8589934592 / 2 = 4294967296 remainder 0\n"
-                         "    4294967296 / 2 = 2147483648 remainder 0\n"
-                         "    2147483648 / 2 = 1073741824 remainder 0\n"
-                         "    1073741824 / 2 = 536870912 remainder 0\n"
-                         "    536870912 / 2 = 268435456 remainder 0\n"
-                         "    268435456 / 2 = 134217728 remainder 0\n"
-                         "    134217728 / 2 = 67108864 remainder 0\n"
-                         "    67108864 / 2 = 33554432 remainder 0\n"
-                         "    33554432 / 2 = 16777216 remainder 0\n"
-                         "    16777216 / 2 = 8388608 remainder 0\n"
-                         "    8388608 / 2 = 4194304 remainder 0\n"
-                         "    4194304 / 2 = 2097152 remainder 0\n"
-                         "    2097152 / 2 = 1048576 remainder 0\n"
-                         "    1048576 / 2 = 524288 remainder 0\n"
-                         "    524288 / 2 = 262144 remainder 0\n"
-                         "    262144 / 2 = 131072 remainder 0\n"
-                         "    131072 / 2 = 65536 remainder 0\n"
-                         "    65536 / 2 = 32768 remainder 0\n"
-                         "    32768 / 2 = 16384 remainder 0\n"
-                         "    16384 / 2 = 8192 remainder 0\n"
-                         "    8192 / 2 = 4096 remainder 0\n"
-                         "    4096 / 2 = 2048 remainder 0\n"
-                         "    2048 / 2 = 1024 remainder 0\n"
-                         "    1024 / 2 = 512 remainder 0\n"
-                         "    512 / 2 = 256 remainder 0\n"
-                         "    256 / 2 = 128 remainder 0\n"
-                         "    128 / 2 = 64 remainder 0\n"
-                         "    64 / 2 = 32 remainder 0\n"
-                         "    32 / 2 = 16 remainder 0\n"
-                         "    16 / 2 = 8 remainder 0\n"
-                         "    8 / 2 = 4 remainder 0\n"
-                         "    4 / 2 = 2 remainder 0\n"
-                         "    2 / 2 = 1 remainder 0\n"
-                         "    1 / 2 = 0 remainder 1\n"
-                         "    The remainders from the last to the first are the binary digits\n") +
-              kEnd},
-      Transcript{
-          "SixtyFourDigitsAreAllShown", "9223372036854775808\n",
-          explainedCycle("1" + std::string(63, '0'),
-                         "    Whole part: 9223372036854775808\n"
-                         "    9223372036854775808 / 2 = 4611686018427387904 remainder 0\n"
-                         "    4611686018427387904 / 2 = 2305843009213693952 remainder 0\n"
-                         "    2305843009213693952 / 2 = 1152921504606846976 remainder 0\n"
-                         "    1152921504606846976 / 2 = 576460752303423488 remainder 0\n"
-                         "    576460752303423488 / 2 = 288230376151711744 remainder 0\n"
-                         "    288230376151711744 / 2 = 144115188075855872 remainder 0\n"
-                         "    144115188075855872 / 2 = 72057594037927936 remainder 0\n"
-                         "    72057594037927936 / 2 = 36028797018963968 remainder 0\n"
-                         "    36028797018963968 / 2 = 18014398509481984 remainder 0\n"
-                         "    18014398509481984 / 2 = 9007199254740992 remainder 0\n"
-                         "    9007199254740992 / 2 = 4503599627370496 remainder 0\n"
-                         "    4503599627370496 / 2 = 2251799813685248 remainder 0\n"
-                         "    2251799813685248 / 2 = 1125899906842624 remainder 0\n"
-                         "    1125899906842624 / 2 = 562949953421312 remainder 0\n"
-                         "    562949953421312 / 2 = 281474976710656 remainder 0\n"
-                         "    281474976710656 / 2 = 140737488355328 remainder 0\n"
-                         "    140737488355328 / 2 = 70368744177664 remainder 0\n"
-                         "    70368744177664 / 2 = 35184372088832 remainder 0\n"
-                         "    35184372088832 / 2 = 17592186044416 remainder 0\n"
-                         "    17592186044416 / 2 = 8796093022208 remainder 0\n"
-                         "    8796093022208 / 2 = 4398046511104 remainder 0\n"
-                         "    4398046511104 / 2 = 2199023255552 remainder 0\n"
-                         "    2199023255552 / 2 = 1099511627776 remainder 0\n"
-                         "    1099511627776 / 2 = 549755813888 remainder 0\n"
-                         "    549755813888 / 2 = 274877906944 remainder 0\n"
-                         "    274877906944 / 2 = 137438953472 remainder 0\n"
-                         "    137438953472 / 2 = 68719476736 remainder 0\n"
-                         "    68719476736 / 2 = 34359738368 remainder 0\n"
-                         "    34359738368 / 2 = 17179869184 remainder 0\n"
-                         "    17179869184 / 2 = 8589934592 remainder 0\n"
-                         "    8589934592 / 2 = 4294967296 remainder 0\n"
-                         "    4294967296 / 2 = 2147483648 remainder 0\n"
-                         "    2147483648 / 2 = 1073741824 remainder 0\n"
-                         "    1073741824 / 2 = 536870912 remainder 0\n"
-                         "    536870912 / 2 = 268435456 remainder 0\n"
-                         "    268435456 / 2 = 134217728 remainder 0\n"
-                         "    134217728 / 2 = 67108864 remainder 0\n"
-                         "    67108864 / 2 = 33554432 remainder 0\n"
-                         "    33554432 / 2 = 16777216 remainder 0\n"
-                         "    16777216 / 2 = 8388608 remainder 0\n"
-                         "    8388608 / 2 = 4194304 remainder 0\n"
-                         "    4194304 / 2 = 2097152 remainder 0\n"
-                         "    2097152 / 2 = 1048576 remainder 0\n"
-                         "    1048576 / 2 = 524288 remainder 0\n"
-                         "    524288 / 2 = 262144 remainder 0\n"
-                         "    262144 / 2 = 131072 remainder 0\n"
-                         "    131072 / 2 = 65536 remainder 0\n"
-                         "    65536 / 2 = 32768 remainder 0\n"
-                         "    32768 / 2 = 16384 remainder 0\n"
-                         "    16384 / 2 = 8192 remainder 0\n"
-                         "    8192 / 2 = 4096 remainder 0\n"
-                         "    4096 / 2 = 2048 remainder 0\n"
-                         "    2048 / 2 = 1024 remainder 0\n"
-                         "    1024 / 2 = 512 remainder 0\n"
-                         "    512 / 2 = 256 remainder 0\n"
-                         "    256 / 2 = 128 remainder 0\n"
-                         "    128 / 2 = 64 remainder 0\n"
-                         "    64 / 2 = 32 remainder 0\n"
-                         "    32 / 2 = 16 remainder 0\n"
-                         "    16 / 2 = 8 remainder 0\n"
-                         "    8 / 2 = 4 remainder 0\n"
-                         "    4 / 2 = 2 remainder 0\n"
-                         "    2 / 2 = 1 remainder 0\n"
-                         "    1 / 2 = 0 remainder 1\n"
-                         "    The remainders from the last to the first are the binary digits\n") +
-              kEnd},
+      Transcript{"NearestDouble", "9007199254740993\n",
+                 explainedCycle("1" + std::string(53, '0'), "    Whole part: 9007199254740992\n" +
+                                                                halvings(std::uint64_t{1} << 53) +
+                                                                kReadOff) +
+                     kEnd},
+      Transcript{"SixtyFourDigitsAreAllShown", "9223372036854775808\n",
+                 explainedCycle("1" + std::string(63, '0'),
+                                "    Whole part: 9223372036854775808\n" +
+                                    halvings(std::uint64_t{1} << 63) + kReadOff) +
+                     kEnd},
       Transcript{
           "SixtyFiveDigitsLeaveSomeOut", "18446744073709551616\n",
           explainedCycle("1" + std::string(64, '0'),

@@ -3,12 +3,12 @@
 // Whole conversations, compared byte for byte: what a user types, and all a program writes back.
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <ostream>
 #include <sstream>
 #include <string>
 
 #include "console/conversation.hpp"
+#include "working_lines.hpp"
 
 namespace testing_support {
 
@@ -36,21 +36,6 @@ inline void expectTranscript(const console::Program& program, const Transcript& 
   EXPECT_EQ(console::converse(program, options, input, output, errors), 0);
   EXPECT_EQ(output.str(), std::string(program.banner) + transcript.output);
   EXPECT_EQ(errors.str(), "");
-}
-
-// `text` without the lines of working that --explain adds: those that begin with four blanks.
-inline std::string withoutWorking(const std::string& text) {
-  std::string kept;
-  std::size_t lineStart = 0;
-  while (lineStart < text.size()) {
-    const std::size_t lineBreak = text.find('\n', lineStart);
-    const std::size_t lineEnd = lineBreak == std::string::npos ? text.size() : lineBreak + 1;
-    if (text.compare(lineStart, 4, "    ") != 0) {
-      kept.append(text, lineStart, lineEnd - lineStart);
-    }
-    lineStart = lineEnd;
-  }
-  return kept;
 }
 
 }  // namespace testing_support
