@@ -11,8 +11,14 @@ const programs = {
   decbin: "decbin asks for a decimal number and writes the binary digits of its whole part.",
 };
 const address = new URL(window.location.href);
-const requested = address.searchParams.get("program");
-const programName = Object.hasOwn(programs, requested) ? requested : "numconv";
+const programOf = (place) => {
+  const requested = place.searchParams.get("program");
+  return Object.hasOwn(programs, requested) ? requested : "numconv";
+};
+let programName = programOf(address);
+// Each program's module factory, once its script has run: every script names its own
+// createProgram, so each is kept here as it comes.
+const factories = {};
 
 const body = document.body;
 const terminalBox = document.getElementById("terminal");
@@ -143,6 +149,7 @@ class Screen {
 // whether it waits or has ended, which the page shows together with the output.
 class Session {
   constructor() {
+    this.name = programName;
     this.screen = new Screen();
     this.sent = [];
     this.taking = null;
@@ -166,7 +173,7 @@ class Session {
 
   run() {
     this.settled = null;
-    setState("running", `${programName} is running.`);
+    setState("running", `${this.name} is running.`);
     if (this.wake !== null) {
       const wake = this.wake;
       this.wake = null;
@@ -186,9 +193,9 @@ class Session {
       announce(added);
     }
     if (this.settled === "waiting") {
-      setState("waiting", `${programName} is running.`);
+      setState("waiting", `${this.name} is running.`);
     } else if (this.settled === "ended") {
-      setState("ended", `${programName} has ended (exit status ${this.status}).`);
+      setState("ended", `${this.name} has ended (exit status ${this.status}).`);
       endButton.disabled = true;
       againButton.hidden = false;
       againButton.focus();
@@ -264,12 +271,10 @@ function start() {
   endButton.disabled = false;
   againButton.hidden = true;
   setState("running", `${programName} is running.`);
-  window
-    .createProgram({
-      terminal: session.terminal(),
-      arguments: explainBox.checked ? ["--explain"] : [],
-    })
-    .catch(() => setState("ended", `${programName} could not be started in this browser.`));
+  factories[programName]({
+    terminal: session.terminal(),
+    arguments: explainBox.checked ? ["--explain"] : [],
+  }).catch(() => setState("ended", `${programName} could not be started in this browser.`));
   answer.focus();
 }
 
@@ -414,12 +419,53 @@ explainBox.addEventListener("change", () => {
   }
 });
 
-document.title = `${programName} · numconv-tools`;
-document.getElementById("about").textContent = programs[programName];
-document.getElementById(`link-${programName}`).setAttribute("aria-current", "page");
+// Shows which program the page runs, loads its script the first time, and starts it below the
+// sessions before.
+function run(name) {
+  programName = name;
+  document.title = `${name} · numconv-tools`;
+  document.getElementById("about").textContent = programs[name];
+  for (const other of Object.keys(programs)) {
+    document.getElementById(`link-${other}`).removeAttribute("aria-current");
+  }
+  document.getElementById(`link-${name}`).setAttribute("aria-current", "page");
+  if (Object.hasOwn(factories, name)) {
+    start();
+    return;
+  }
+  setState("loading", `${name} is loading.`);
+  const script = document.createElement("script");
+  script.src = `${name}.js`;
+  script.addEventListener("load", () => {
+    factories[name] = window.createProgram;
+    if (programName === name) {
+      start();
+    }
+  });
+  script.addEventListener("error", () => setState("ended", `${name}.js could not be loaded.`));
+  document.head.append(script);
+}
 
-const script = document.createElement("script");
-script.src = `${programName}.js`;
-script.addEventListener("load", start);
-script.addEventListener("error", () => setState("ended", `${programName}.js could not be loaded.`));
-document.head.append(script);
+// The links switch programs in the page, so that the sessions before stay; a link opened in a
+// new tab or window opens as any link does.
+for (const name of Object.keys(programs)) {
+  document.getElementById(`link-${name}`).addEventListener("click", (event) => {
+    if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey || event.altKey) {
+      return;
+    }
+    event.preventDefault();
+    if (singleClick(event)) {
+      address.searchParams.set("program", name);
+      window.history.pushState(null, "", address);
+      run(name);
+    }
+  });
+}
+window.addEventListener("popstate", () => {
+  address.href = window.location.href;
+  explainBox.checked = address.searchParams.get("explain") === "1";
+  showExplainInAddress();
+  run(programOf(address));
+});
+
+run(programName);

@@ -109,16 +109,20 @@ async function openPage(url, viewport = { width: 900, height: 700 }) {
     let createProgram;
     Object.defineProperty(window, "createProgram", {
       configurable: true,
-      get: () =>
-        createProgram &&
-        ((options) => {
-          const terminal = { ...options.terminal };
-          terminal.show = (bytes) => {
-            window.piecesShown += 1;
-            options.terminal.show(bytes);
-          };
-          return createProgram({ ...options, terminal });
-        }),
+      get: () => {
+        const factory = createProgram;
+        return (
+          factory &&
+          ((options) => {
+            const terminal = { ...options.terminal };
+            terminal.show = (bytes) => {
+              window.piecesShown += 1;
+              options.terminal.show(bytes);
+            };
+            return factory({ ...options, terminal });
+          })
+        );
+      },
       set: (factory) => {
         createProgram = factory;
       },
@@ -462,6 +466,48 @@ describe("the page as a terminal", () => {
       assert.deepEqual(problems, []);
       await page.close();
     }
+  });
+
+  test("the links switch programs in the page, below the sessions before", async () => {
+    const { page, problems } = await openPage(siteUrl);
+    await page.type("#answer", "10 2 5");
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+    const numconvSession = await shown(page);
+    const decbin = `${transcripts.decbin.banner}Enter number:  `;
+    const current = () =>
+      page.$$eval("nav a[aria-current]", (links) => links.map((link) => link.id));
+    const separators = () => page.$$eval("#transcript > hr", (found) => found.length);
+
+    await page.click("#link-decbin");
+    assert.equal(await untilSettled(page), "waiting");
+    assert.equal(await page.evaluate(() => window.location.search), "?program=decbin");
+    assert.equal(await page.title(), "decbin · numconv-tools");
+    assert.deepEqual(await current(), ["link-decbin"]);
+    assert.equal(await shownInAll(page), numconvSession + decbin);
+    await page.type("#answer", "6");
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+    assert.equal(
+      await shown(page),
+      `${decbin}6\n\nBinary number:  \n110\n\n\n\n${decbin.slice(-15)}`,
+    );
+
+    // Back in the browser's history is numconv again, below both; a double click on a link
+    // starts one session.
+    await page.goBack();
+    await page.waitForFunction(() => document.title.startsWith("numconv"));
+    assert.equal(await untilSettled(page), "waiting");
+    assert.deepEqual(await current(), ["link-numconv"]);
+    assert.equal(await shown(page), `${numconv}${firstBase}`);
+    assert.equal(await separators(), 2);
+    await page.click("#link-decbin", { count: 2 });
+    assert.equal(await untilSettled(page), "waiting");
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
+    assert.equal(await separators(), 3);
+    assert.ok((await shownInAll(page)).startsWith(numconvSession));
+    assert.deepEqual(problems, []);
+    await page.close();
   });
 
   test("an answer that looks like HTML is shown as those characters", async () => {
