@@ -1,6 +1,7 @@
 // The page's terminal: runs one program's WebAssembly module and holds its dialogue as a
 // terminal would. What the program writes is shown as text exactly as written; each answer is
-// shown where the program takes it, after the prompt, followed by a line break.
+// shown where the program takes it, after the prompt, followed by a line break. Starting again
+// keeps what earlier sessions showed, above a separator, as a terminal keeps what scrolled by.
 "use strict";
 
 const programs = {
@@ -9,21 +10,43 @@ const programs = {
     "number's digits in the second base.",
   decbin: "decbin asks for a decimal number and writes the binary digits of its whole part.",
 };
-const requested = new URLSearchParams(window.location.search).get("program");
-const programName = Object.hasOwn(programs, requested) ? requested : "numconv";
+const address = new URL(window.location.href);
+const programOf = (place) => {
+  const requested = place.searchParams.get("program");
+  return Object.hasOwn(programs, requested) ? requested : "numconv";
+};
+let programName = programOf(address);
+// Each program's module factory, once its script has run: every script names its own
+// createProgram, so each is kept here as it comes.
+const factories = {};
 
 const body = document.body;
 const terminalBox = document.getElementById("terminal");
 const transcript = document.getElementById("transcript");
 const answer = document.getElementById("answer");
+const spoken = document.getElementById("spoken");
 const endButton = document.getElementById("end-input");
 const againButton = document.getElementById("start-again");
 const statusLine = document.getElementById("status");
+const explainBox = document.getElementById("explain");
 
-// Answers given in this page, oldest first, for Up and Down; kept in memory only.
+// Finished lines are kept in blocks of about this many characters: new text lays out again only
+// the last block, and the blocks before it keep their layout.
+const blockSize = 16384;
+// Output that comes in one burst (a paste of many answers, a very long answer) is read out by
+// screen readers only as its last lines, and at most the last characters of those, after a
+// count of the lines before them, which stay in the transcript.
+const spokenLines = 8;
+const spokenLength = 2000;
+// The last few announcements stay in the spoken region; older ones are dropped unannounced.
+const spokenKept = 3;
+
+// Answers given in this page, oldest first, for Up and Down; kept in memory only. An answer
+// recalled and edited keeps its edit until Enter, as a terminal's line editor does; the answer
+// being typed is kept as the edit one past the newest.
 const history = [];
 let recalled = history.length;
-let draft = "";
+const edits = new Map();
 
 const encoder = new TextEncoder();
 const nothingTyped = new Uint8Array(0);
@@ -37,42 +60,147 @@ function setState(state, message) {
   }
 }
 
-function showText(text) {
-  if (text.length > 0) {
-    transcript.append(document.createTextNode(text));
-    answer.scrollIntoView({ block: "nearest" });
+// Tells screen readers what a frame added to the transcript; a long burst by its end.
+function announce(text) {
+  const lines = text.split("\n");
+  let words = lines.slice(-spokenLines).join("\n");
+  if (words.length > spokenLength) {
+    words = `…${words.slice(-spokenLength)}`;
+  }
+  if (lines.length > spokenLines) {
+    words = `${lines.length - spokenLines} lines, then: ${words}`;
+  }
+  if (words.trim() === "") {
+    return;
+  }
+  const said = document.createElement("p");
+  said.textContent = words;
+  spoken.append(said);
+  while (spoken.childElementCount > spokenKept) {
+    spoken.firstElementChild.remove();
   }
 }
 
-// One run of the program: the lines sent to it that it has not taken yet, and its output.
+// One session's text on the screen: its finished lines in blocks of their own, whose layout the
+// rest of the page cannot disturb, and its last, unfinished line (the prompt) inline, with the
+// answer field right after it. Text arrives in pieces and reaches the screen once a frame.
+class Screen {
+  constructor() {
+    this.element = document.createElement("div");
+    this.element.className = "session";
+    this.line = document.createElement("span");
+    this.line.className = "line";
+    this.lineText = document.createTextNode("");
+    this.line.append(this.lineText);
+    this.element.append(this.line);
+    this.block = null;
+    this.pending = "";
+  }
+
+  add(text) {
+    this.pending += text;
+  }
+
+  // Shows what was added since the last frame, and gives it.
+  update() {
+    const added = this.pending;
+    this.pending = "";
+    const lineEnd = added.lastIndexOf("\n");
+    if (lineEnd < 0) {
+      this.lineText.appendData(added);
+    } else {
+      this.addFinished(this.lineText.data + added.slice(0, lineEnd + 1));
+      this.lineText.data = added.slice(lineEnd + 1);
+    }
+    return added;
+  }
+
+  // Extends the last block's text up to about blockSize characters, and goes on in new blocks,
+  // each of whole lines; a line longer than that has a block to itself.
+  addFinished(lines) {
+    let from = 0;
+    while (from < lines.length) {
+      if (this.block === null || this.block.length >= blockSize) {
+        this.startBlock();
+      }
+      let to = lines.lastIndexOf("\n", from + blockSize - this.block.length - 1) + 1;
+      if (to <= from && this.block.length > 0) {
+        this.startBlock();
+        continue;
+      }
+      if (to <= from) {
+        to = lines.indexOf("\n", from) + 1;
+      }
+      this.block.appendData(lines.slice(from, to));
+      from = to;
+    }
+  }
+
+  startBlock() {
+    const element = document.createElement("div");
+    element.className = "lines";
+    this.block = document.createTextNode("");
+    element.append(this.block);
+    this.line.before(element);
+  }
+}
+
+// One run of the program: the lines sent to it that it has not taken yet, its output, and
+// whether it waits or has ended, which the page shows together with the output.
 class Session {
   constructor() {
+    this.name = programName;
+    this.screen = new Screen();
     this.sent = [];
     this.taking = null;
     this.inputEnded = false;
     this.wake = null;
     this.decoder = new TextDecoder();
+    this.settled = null;
+    this.status = null;
   }
 
   // An answer (a line with its line break, or the last text before the end of the input).
   send(text) {
     this.sent.push(text);
-    setState("running", `${programName} is running.`);
-    this.wakeProgram();
+    this.run();
   }
 
   endInput() {
     this.inputEnded = true;
-    setState("running", `${programName} is running.`);
-    this.wakeProgram();
+    this.run();
   }
 
-  wakeProgram() {
+  run() {
+    this.settled = null;
+    setState("running", `${this.name} is running.`);
     if (this.wake !== null) {
       const wake = this.wake;
       this.wake = null;
       wake();
     }
+  }
+
+  show(text) {
+    this.screen.add(text);
+    showSoon();
+  }
+
+  // Brings the screen up to date: the output, then the state it leads to.
+  update() {
+    const added = this.screen.update();
+    if (added !== "") {
+      announce(added);
+    }
+    if (this.settled === "waiting") {
+      setState("waiting", `${this.name} is running.`);
+    } else if (this.settled === "ended") {
+      setState("ended", `${this.name} has ended (exit status ${this.status}).`);
+      endButton.disabled = true;
+      againButton.hidden = false;
+      againButton.focus();
+    }
+    this.settled = null;
   }
 
   // The terminal the module talks to (see web/page_streams.hpp). A line joins the transcript
@@ -83,7 +211,7 @@ class Session {
         if (this.taking === null) {
           if (this.sent.length > 0) {
             const line = this.sent.shift();
-            showText(line);
+            this.show(line);
             this.taking = encoder.encode(line);
           } else {
             return this.inputEnded ? null : nothingTyped;
@@ -94,33 +222,59 @@ class Session {
         return piece;
       },
       typed: () => {
-        setState("waiting", `${programName} is running.`);
+        this.settled = "waiting";
+        showSoon();
         return new Promise((resolve) => {
           this.wake = resolve;
         });
       },
-      show: (bytes) => showText(this.decoder.decode(bytes, { stream: true })),
+      show: (bytes) => this.show(this.decoder.decode(bytes, { stream: true })),
       ended: (status) => {
-        showText(this.decoder.decode());
-        setState("ended", `${programName} has ended (exit status ${status}).`);
-        againButton.hidden = false;
-        againButton.focus();
+        this.show(this.decoder.decode());
+        this.settled = "ended";
+        this.status = status;
       },
     };
   }
 }
 
 let session = null;
+let frameAsked = false;
 
+// Output reaches the screen once a frame, however many pieces it comes in, and the page
+// scrolls to the answer field once: each layout costs what is new, not the whole transcript.
+function showSoon() {
+  if (!frameAsked) {
+    frameAsked = true;
+    window.requestAnimationFrame(() => {
+      frameAsked = false;
+      session.update();
+      (answer.offsetParent === null ? session.screen.line : answer).scrollIntoView({
+        block: "nearest",
+      });
+    });
+  }
+}
+
+// A new session below the earlier ones, which stay as they were; one that still runs shows
+// what it wrote and stops there.
 function start() {
-  transcript.textContent = "";
-  answer.value = "";
-  againButton.hidden = true;
+  if (session !== null) {
+    session.update();
+    transcript.append(document.createElement("hr"));
+  }
   session = new Session();
+  transcript.append(session.screen.element);
+  session.screen.element.append(answer);
+  answer.value = "";
+  fitAnswer();
+  endButton.disabled = false;
+  againButton.hidden = true;
   setState("running", `${programName} is running.`);
-  window
-    .createProgram({ terminal: session.terminal() })
-    .catch(() => setState("ended", `${programName} could not be started in this browser.`));
+  factories[programName]({
+    terminal: session.terminal(),
+    arguments: explainBox.checked ? ["--explain"] : [],
+  }).catch(() => setState("ended", `${programName} could not be started in this browser.`));
   answer.focus();
 }
 
@@ -129,7 +283,7 @@ function remember(line) {
     history.push(line);
   }
   recalled = history.length;
-  draft = "";
+  edits.clear();
 }
 
 function sendLine(line) {
@@ -153,11 +307,9 @@ function recall(step) {
   if (next < 0 || next > history.length) {
     return;
   }
-  if (recalled === history.length) {
-    draft = answer.value;
-  }
+  edits.set(recalled, answer.value);
   recalled = next;
-  answer.value = recalled === history.length ? draft : history[recalled];
+  answer.value = edits.get(recalled) ?? history[recalled] ?? "";
   answer.setSelectionRange(answer.value.length, answer.value.length);
   fitAnswer();
 }
@@ -167,8 +319,11 @@ function fitAnswer() {
   answer.size = Math.max(2, answer.value.length + 1);
 }
 
+// Answers go to a program that runs, even in the moment between its end and the screen showing it.
+const canType = () => session !== null && session.status === null && body.dataset.state !== "ended";
+
 answer.addEventListener("keydown", (event) => {
-  if (session === null || body.dataset.state === "ended" || event.isComposing) {
+  if (!canType() || event.isComposing) {
     return;
   }
   if (event.key === "Enter") {
@@ -190,7 +345,7 @@ answer.addEventListener("keydown", (event) => {
 
 // Pasted text is taken as typed: each line break in it sends the line before it.
 answer.addEventListener("paste", (event) => {
-  if (session === null || body.dataset.state === "ended") {
+  if (!canType()) {
     return;
   }
   event.preventDefault();
@@ -209,25 +364,108 @@ answer.addEventListener("paste", (event) => {
 
 answer.addEventListener("input", fitAnswer);
 terminalBox.addEventListener("click", () => {
-  if (window.getSelection().isCollapsed && body.dataset.state !== "ended") {
+  if (window.getSelection().isCollapsed && canType()) {
     answer.focus();
   }
 });
-endButton.addEventListener("click", () => {
-  if (session === null || body.dataset.state === "ended") {
+// What is copied from the transcript is its text exactly: the browser would add line breaks
+// around the answer field.
+terminalBox.addEventListener("copy", (event) => {
+  if (event.target !== answer) {
+    event.clipboardData.setData("text/plain", window.getSelection().toString());
+    event.preventDefault();
+  }
+});
+// The second or third click of a double or triple click began before the program ended and
+// the buttons changed: it neither ends the input again nor starts a new session.
+const singleClick = (event) => event.detail <= 1;
+endButton.addEventListener("click", (event) => {
+  if (!canType() || !singleClick(event)) {
     return;
   }
   endInput();
   answer.focus();
 });
-againButton.addEventListener("click", start);
+againButton.addEventListener("click", (event) => {
+  if (singleClick(event)) {
+    start();
+  }
+});
 
-document.title = `${programName} · numconv-tools`;
-document.getElementById("about").textContent = programs[programName];
-document.getElementById(`link-${programName}`).setAttribute("aria-current", "page");
+// "Show the working" runs the program with --explain. The address says whether it is checked,
+// so that a link to the page can be shared, and so do the links that switch programs.
+function showExplainInAddress() {
+  for (const name of Object.keys(programs)) {
+    const link = new URLSearchParams({ program: name });
+    if (explainBox.checked) {
+      link.set("explain", "1");
+    }
+    document.getElementById(`link-${name}`).href = `?${link}`;
+  }
+  if (explainBox.checked) {
+    address.searchParams.set("explain", "1");
+  } else {
+    address.searchParams.delete("explain");
+  }
+  window.history.replaceState(null, "", address);
+}
 
-const script = document.createElement("script");
-script.src = `${programName}.js`;
-script.addEventListener("load", start);
-script.addEventListener("error", () => setState("ended", `${programName}.js could not be loaded.`));
-document.head.append(script);
+explainBox.checked = address.searchParams.get("explain") === "1";
+showExplainInAddress();
+explainBox.addEventListener("change", () => {
+  showExplainInAddress();
+  if (session !== null) {
+    start();
+  }
+});
+
+// Shows which program the page runs, loads its script the first time, and starts it below the
+// sessions before.
+function run(name) {
+  programName = name;
+  document.title = `${name} · numconv-tools`;
+  document.getElementById("about").textContent = programs[name];
+  for (const other of Object.keys(programs)) {
+    document.getElementById(`link-${other}`).removeAttribute("aria-current");
+  }
+  document.getElementById(`link-${name}`).setAttribute("aria-current", "page");
+  if (Object.hasOwn(factories, name)) {
+    start();
+    return;
+  }
+  setState("loading", `${name} is loading.`);
+  const script = document.createElement("script");
+  script.src = `${name}.js`;
+  script.addEventListener("load", () => {
+    factories[name] = window.createProgram;
+    if (programName === name) {
+      start();
+    }
+  });
+  script.addEventListener("error", () => setState("ended", `${name}.js could not be loaded.`));
+  document.head.append(script);
+}
+
+// The links switch programs in the page, so that the sessions before stay; a link opened in a
+// new tab or window opens as any link does.
+for (const name of Object.keys(programs)) {
+  document.getElementById(`link-${name}`).addEventListener("click", (event) => {
+    if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey || event.altKey) {
+      return;
+    }
+    event.preventDefault();
+    if (singleClick(event)) {
+      address.searchParams.set("program", name);
+      window.history.pushState(null, "", address);
+      run(name);
+    }
+  });
+}
+window.addEventListener("popstate", () => {
+  address.href = window.location.href;
+  explainBox.checked = address.searchParams.get("explain") === "1";
+  showExplainInAddress();
+  run(programOf(address));
+});
+
+run(programName);

@@ -3,8 +3,8 @@
 // disk; axe-core in each program's state; a screenshot of each program after a short session.
 //
 // Needs the site (cmake --preset web && cmake --build --preset web) and the transcript rows
-// (build/dev/test/transcript_rows, from the dev build). SITE, TRANSCRIPT_ROWS, CHROMIUM and
-// SCREENSHOTS override where they are.
+// (build/dev/test/transcript_rows, from the dev build) and the native programs (build/dev/bin).
+// SITE, TRANSCRIPT_ROWS, NATIVE_PROGRAMS, CHROMIUM and SCREENSHOTS override where they are.
 import { execFileSync } from "node:child_process";
 import { createReadStream, mkdirSync } from "node:fs";
 import { createServer } from "node:http";
@@ -19,6 +19,9 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..")
 const site = path.resolve(process.env.SITE ?? path.join(root, "build/web/site"));
 const rowsProgram =
   process.env.TRANSCRIPT_ROWS ?? path.join(root, "build/dev/test/transcript_rows");
+const nativePrograms = path.resolve(
+  process.env.NATIVE_PROGRAMS ?? path.join(root, "build/dev/bin"),
+);
 const screenshots = path.resolve(
   process.env.SCREENSHOTS ?? path.join(root, "build/web/screenshots"),
 );
@@ -99,8 +102,31 @@ async function openPage(url, viewport = { width: 900, height: 700 }) {
       problems.push(`request beyond the site: ${request.url()}`);
     }
   });
-  // Every state the page takes, in order, however quickly one follows another.
+  // Every state the page takes, in order, however quickly one follows another; and how many
+  // pieces of output the program handed to the page, counted as the module hands them over.
   await page.evaluateOnNewDocument(() => {
+    window.piecesShown = 0;
+    let createProgram;
+    Object.defineProperty(window, "createProgram", {
+      configurable: true,
+      get: () => {
+        const factory = createProgram;
+        return (
+          factory &&
+          ((options) => {
+            const terminal = { ...options.terminal };
+            terminal.show = (bytes) => {
+              window.piecesShown += 1;
+              options.terminal.show(bytes);
+            };
+            return factory({ ...options, terminal });
+          })
+        );
+      },
+      set: (factory) => {
+        createProgram = factory;
+      },
+    });
     window.statesTaken = [];
     document.addEventListener("DOMContentLoaded", () => {
       new MutationObserver((records) => {
@@ -120,7 +146,10 @@ async function openPage(url, viewport = { width: 900, height: 700 }) {
 const state = (page) => page.$eval("body", (body) => body.dataset.state);
 // The states the page has taken since the last call.
 const statesTaken = (page) => page.evaluate(() => window.statesTaken.splice(0));
-const shown = (page) => page.$eval("#transcript", (element) => element.textContent);
+// The text of the session that runs or ended last; and of all sessions, the earlier ones included.
+const shown = (page) =>
+  page.$eval("#transcript > .session:last-child", (element) => element.textContent);
+const shownInAll = (page) => page.$eval("#transcript", (element) => element.textContent);
 
 // Waits until the program waits for an answer or has ended.
 async function untilSettled(page) {
@@ -201,9 +230,21 @@ for (const [program, { banner, rows }] of Object.entries(transcripts)) {
         const { echoes, transcript } = await typeSession(page, row.input);
         assert.equal(programOutput(transcript, echoes), banner + row.output);
         // Output comes in one piece before each wait and one at the end, never a character at a
-        // time: each piece and each echo is one text node.
-        const pieces = await page.$eval("#transcript", (element) => element.childNodes.length);
-        assert.ok(pieces <= 2 * echoes.length + 2, `${pieces} pieces for ${echoes.length} answers`);
+        // time; and the page extends its text rather than adding a node a piece.
+        const pieces = await page.evaluate(() => window.piecesShown);
+        await page.evaluate(() => {
+          window.piecesShown = 0;
+        });
+        assert.ok(pieces <= echoes.length + 2, `${pieces} pieces for ${echoes.length} answers`);
+        const textNodes = await page.$eval("#transcript > .session:last-child", (element) => {
+          const nodes = document.createNodeIterator(element, NodeFilter.SHOW_TEXT);
+          let count = 0;
+          while (nodes.nextNode() !== null) {
+            count += 1;
+          }
+          return count;
+        });
+        assert.ok(textNodes <= 2, `${textNodes} text nodes: the finished lines, the last line`);
         assert.match(
           await page.$eval("#status", (element) => element.textContent),
           /exit status 0/,
@@ -296,6 +337,7 @@ describe("the page as a terminal", () => {
       "no answer field once ended",
     );
 
+    const ended = await shown(page);
     await page.keyboard.press("Enter");
     assert.equal(await untilSettled(page), "waiting");
     assert.equal(await shown(page), `${numconv}${firstBase}`);
@@ -308,6 +350,35 @@ describe("the page as a terminal", () => {
       await shown(page),
       `${numconv}${firstBase}10 2 6\n${secondBase}${number}110\n${firstBase}`,
     );
+    // The session before stays above a separator.
+    assert.equal(await shownInAll(page), ended + (await shown(page)));
+    assert.equal(await page.$$eval("#transcript > hr", (separators) => separators.length), 1);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("an answer sent after the program ended, before the screen shows it, goes nowhere", async () => {
+    const { page, problems } = await openPage(siteUrl);
+    await page.evaluate(async () => {
+      const key = (init) =>
+        document
+          .getElementById("answer")
+          .dispatchEvent(
+            new KeyboardEvent("keydown", { bubbles: true, cancelable: true, ...init }),
+          );
+      key({ key: "d", ctrlKey: true });
+      // The program ends at once (a task later at the most); the screen shows it at the next
+      // frame.
+      await new Promise((resolve) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = resolve;
+        channel.port2.postMessage(null);
+      });
+      document.getElementById("answer").value = "10 2 5";
+      key({ key: "Enter" });
+    });
+    assert.equal(await untilSettled(page), "ended");
+    assert.equal(await shown(page), `${numconv}${firstBase}\n`);
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -325,6 +396,120 @@ describe("the page as a terminal", () => {
     await page.close();
   });
 
+  test("an edit to a recalled answer is kept through Up and Down until Enter", async () => {
+    const { page } = await openPage(siteUrl);
+    for (const answer of ["10", "16"]) {
+      await page.type("#answer", answer);
+      await page.keyboard.press("Enter");
+      await untilSettled(page);
+    }
+    const value = () => page.$eval("#answer", (answer) => answer.value);
+    await page.type("#answer", "25");
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("Backspace");
+    await page.type("#answer", "7");
+    const seen = [];
+    for (const key of ["ArrowUp", "ArrowDown", "ArrowDown", "ArrowUp"]) {
+      await page.keyboard.press(key);
+      seen.push(await value());
+    }
+    assert.deepEqual(seen, ["10", "17", "25", "17"]);
+    // Enter sends the edited line and gives the history back as it was, the line added.
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+    assert.ok((await shown(page)).endsWith(`${number}17\n11\n${firstBase}`));
+    seen.length = 0;
+    for (const key of ["ArrowUp", "ArrowUp", "ArrowUp", "ArrowDown", "ArrowDown", "ArrowDown"]) {
+      await page.keyboard.press(key);
+      seen.push(await value());
+    }
+    assert.deepEqual(seen, ["17", "16", "10", "16", "17", ""]);
+    await page.close();
+  });
+
+  test("a double or triple click on End input ends the input once and keeps the transcript", async () => {
+    for (const count of [2, 3]) {
+      const { page, problems } = await openPage(siteUrl);
+      await page.type("#answer", "10 2 5");
+      await page.keyboard.press("Enter");
+      await untilSettled(page);
+      const { x, y, width, height } = await (await page.$("#end-input")).boundingBox();
+      await page.mouse.click(x + width / 2, y + height / 2, { count, delay: 30 });
+      assert.equal(await untilSettled(page), "ended");
+      // Long enough for a session started by a stray click to show itself.
+      await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
+      assert.equal(await state(page), "ended", `${count} clicks`);
+      assert.equal(await page.$$eval("#transcript > hr", (separators) => separators.length), 0);
+      assert.equal(
+        await shownInAll(page),
+        `${numconv}${firstBase}10 2 5\n${secondBase}${number}101\n${firstBase}\n`,
+      );
+      // Start again stands elsewhere, and the second click of a double click on it, one that
+      // began before it was there, starts nothing either.
+      const again = await (await page.$("#start-again")).boundingBox();
+      assert.ok(
+        again.x >= x + width || again.x + again.width <= x || again.y >= y + height,
+        JSON.stringify({ again, endInput: { x, y, width, height } }),
+      );
+      await page.mouse.move(again.x + again.width / 2, again.y + again.height / 2);
+      await page.mouse.down({ clickCount: 2 });
+      await page.mouse.up({ clickCount: 2 });
+      await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
+      assert.equal(await state(page), "ended");
+      await page.mouse.click(again.x + again.width / 2, again.y + again.height / 2);
+      assert.equal(await untilSettled(page), "waiting");
+      assert.equal(
+        await shownInAll(page),
+        `${numconv}${firstBase}10 2 5\n${secondBase}${number}101\n${firstBase}\n` +
+          `${numconv}${firstBase}`,
+      );
+      assert.deepEqual(problems, []);
+      await page.close();
+    }
+  });
+
+  test("the links switch programs in the page, below the sessions before", async () => {
+    const { page, problems } = await openPage(siteUrl);
+    await page.type("#answer", "10 2 5");
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+    const numconvSession = await shown(page);
+    const decbin = `${transcripts.decbin.banner}Enter number:  `;
+    const current = () =>
+      page.$$eval("nav a[aria-current]", (links) => links.map((link) => link.id));
+    const separators = () => page.$$eval("#transcript > hr", (found) => found.length);
+
+    await page.click("#link-decbin");
+    assert.equal(await untilSettled(page), "waiting");
+    assert.equal(await page.evaluate(() => window.location.search), "?program=decbin");
+    assert.equal(await page.title(), "decbin · numconv-tools");
+    assert.deepEqual(await current(), ["link-decbin"]);
+    assert.equal(await shownInAll(page), numconvSession + decbin);
+    await page.type("#answer", "6");
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+    assert.equal(
+      await shown(page),
+      `${decbin}6\n\nBinary number:  \n110\n\n\n\n${decbin.slice(-15)}`,
+    );
+
+    // Back in the browser's history is numconv again, below both; a double click on a link
+    // starts one session.
+    await page.goBack();
+    await page.waitForFunction(() => document.title.startsWith("numconv"));
+    assert.equal(await untilSettled(page), "waiting");
+    assert.deepEqual(await current(), ["link-numconv"]);
+    assert.equal(await shown(page), `${numconv}${firstBase}`);
+    assert.equal(await separators(), 2);
+    await page.click("#link-decbin", { count: 2 });
+    assert.equal(await untilSettled(page), "waiting");
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
+    assert.equal(await separators(), 3);
+    assert.ok((await shownInAll(page)).startsWith(numconvSession));
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
   test("an answer that looks like HTML is shown as those characters", async () => {
     const { page, problems } = await openPage(siteUrl);
     const html = "<img src=x onerror=alert(1)>";
@@ -336,7 +521,12 @@ describe("the page as a terminal", () => {
       await shown(page),
       `${numconv}${firstBase}${html}\n${secondBase}${number}0\n${firstBase}`,
     );
-    assert.equal(await page.$$eval("#transcript *", (elements) => elements.length), 0);
+    assert.deepEqual(
+      await page.$$eval("#transcript *:not(.session, .lines, .line, #answer)", (elements) =>
+        elements.map((element) => element.tagName),
+      ),
+      [],
+    );
     assert.equal(await page.$$eval("img", (images) => images.length), 0);
     assert.deepEqual(problems, []);
     await page.close();
@@ -346,7 +536,7 @@ describe("the page as a terminal", () => {
     const { page } = await openPage(siteUrl);
     await page.type("#answer", "10");
     const [prompt, field] = await page.evaluate(() => {
-      const text = document.getElementById("transcript").lastChild;
+      const text = document.querySelector("#transcript > .session:last-child > .line").lastChild;
       const range = document.createRange();
       range.setStart(text, text.length - 1);
       range.setEnd(text, text.length);
@@ -403,6 +593,244 @@ describe("the page as a terminal", () => {
   });
 });
 
+// What the native program writes for `input`, run with `args`.
+const nativeOutput = (program, args, input) =>
+  execFileSync(path.join(nativePrograms, program), args, { input, encoding: "latin1" });
+
+describe("showing the working", () => {
+  const checked = (page) => page.$eval("#explain", (box) => box.checked);
+  const search = (page) => page.evaluate(() => window.location.search);
+  const links = (page) =>
+    page.$$eval("nav a", (anchors) => anchors.map((anchor) => anchor.getAttribute("href")));
+
+  for (const [program, { explainedRows }] of Object.entries(transcripts)) {
+    test(`${program}: ?explain=1 checks the box, and the working typed in is a terminal's`, async () => {
+      const { page, problems } = await openPage(`${siteUrl}?program=${program}&explain=1`);
+      assert.equal(await checked(page), true);
+      assert.deepEqual(await links(page), [
+        "?program=numconv&explain=1",
+        "?program=decbin&explain=1",
+      ]);
+      const typed = explainedRows.filter((row) => typeable(row.input));
+      assert.ok(typed.length >= explainedRows.length * 0.8, `${typed.length} typed`);
+      for (const [index, row] of typed.entries()) {
+        if (index > 0) {
+          await page.click("#start-again");
+          await untilSettled(page);
+        }
+        const { echoes, transcript } = await typeSession(page, row.input);
+        assert.equal(
+          programOutput(transcript, echoes),
+          nativeOutput(program, ["--explain"], row.input),
+          row.name,
+        );
+        assert.ok(transcript.includes("\n    "), `${row.name} shows no working`);
+      }
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+  }
+
+  test("the box starts the program again with or without the working, and the address says which", async () => {
+    const { page, problems } = await openPage(`${siteUrl}?program=decbin`);
+    assert.equal(await checked(page), false);
+    assert.equal(await search(page), "?program=decbin");
+    const typeAnswer = async (answer) => {
+      await page.type("#answer", answer);
+      await page.keyboard.press("Enter");
+      await untilSettled(page);
+    };
+    // The page waits where the native program, at the end of its input, writes its line break.
+    const prompt = `${transcripts.decbin.banner}Enter number:  `;
+    const session = (input, args) =>
+      prompt + input + nativeOutput("decbin", args, input).slice(prompt.length, -1);
+    await typeAnswer("6");
+    const plain = await shown(page);
+    assert.equal(plain, session("6\n", []));
+
+    await page.click("#explain");
+    assert.equal(await untilSettled(page), "waiting");
+    assert.equal(await search(page), "?program=decbin&explain=1");
+    assert.deepEqual(await links(page), [
+      "?program=numconv&explain=1",
+      "?program=decbin&explain=1",
+    ]);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "answer");
+    await typeAnswer("6");
+    const explained = await shown(page);
+    assert.equal(explained, session("6\n", ["--explain"]));
+    assert.match(explained, /\n {4}6 \/ 2 = 3 remainder 0\n/);
+
+    await page.click("#explain");
+    assert.equal(await untilSettled(page), "waiting");
+    assert.equal(await search(page), "?program=decbin");
+    assert.deepEqual(await links(page), ["?program=numconv", "?program=decbin"]);
+    await typeAnswer("6");
+    // Each session stays, above a separator.
+    assert.equal(await shownInAll(page), plain + explained + (await shown(page)));
+    assert.equal(await page.$$eval("#transcript > hr", (separators) => separators.length), 2);
+
+    await page.click("#explain");
+    await untilSettled(page);
+    await page.reload();
+    await untilSettled(page);
+    assert.equal(await checked(page), true, "the address keeps the box checked");
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
+
+// Pastes `text` into the answer field as one paste event; gives how long the page took until it
+// waits again with everything laid out, in milliseconds.
+function pasteTimed(page, text) {
+  return page.evaluate(async (text) => {
+    const begun = performance.now();
+    const clipboardData = new DataTransfer();
+    clipboardData.setData("text/plain", text);
+    document
+      .getElementById("answer")
+      .dispatchEvent(
+        new ClipboardEvent("paste", { clipboardData, bubbles: true, cancelable: true }),
+      );
+    await new Promise((resolve) => {
+      const check = () =>
+        document.body.dataset.state === "waiting" ? resolve() : requestAnimationFrame(check);
+      requestAnimationFrame(check);
+    });
+    document.body.getBoundingClientRect();
+    return performance.now() - begun;
+  }, text);
+}
+
+// How long ten keys take to reach the screen, each shown before the next is pressed; the lowest
+// of three rounds, in milliseconds.
+async function keysTimed(page) {
+  await page.bringToFront();
+  await page.focus("#answer");
+  const rounds = [];
+  for (let round = 0; round < 3; round += 1) {
+    const begun = performance.now();
+    for (const key of "1234567890") {
+      await page.keyboard.press(key);
+      await page.evaluate(
+        () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))),
+      );
+    }
+    rounds.push(performance.now() - begun);
+  }
+  return Math.min(...rounds);
+}
+
+describe("a long transcript", () => {
+  const numconv = transcripts.numconv.banner;
+  const firstBase = "Enter first num base:  ";
+  const secondBase = "Enter second num base:  ";
+  const number = "Enter first num:  ";
+  const answers = (count) =>
+    Array.from({ length: count }, (_, index) => `10 2 ${index + 1}\n`).join("");
+  const transcriptOf = (count) =>
+    numconv +
+    Array.from(
+      { length: count },
+      (_, index) =>
+        `${firstBase}10 2 ${index + 1}\n${secondBase}${number}${(index + 1).toString(2)}\n`,
+    ).join("") +
+    firstBase;
+
+  test("2,000 pasted answers cost at most 5 times what 500 do; keys after them as in a fresh page", async (context) => {
+    const fresh = await openPage(siteUrl);
+    const freshKeys = await keysTimed(fresh.page);
+    await fresh.page.close();
+    // Each size's best of five pages, in turns, against a machine busy with other work.
+    const pasted = { 500: Infinity, 2000: Infinity };
+    const rounds = Array.from({ length: 10 }, (_, round) => (round % 2 === 0 ? 500 : 2000));
+    for (const [round, count] of rounds.entries()) {
+      const { page, problems } = await openPage(siteUrl);
+      pasted[count] = Math.min(pasted[count], await pasteTimed(page, answers(count)));
+      assert.equal(await shown(page), transcriptOf(count));
+      if (round === 1) {
+        const keys = await keysTimed(page);
+        context.diagnostic(
+          `10 keys: ${keys.toFixed(0)} ms, in a fresh page ${freshKeys.toFixed(0)} ms`,
+        );
+        assert.ok(keys < 2 * freshKeys, `10 keys: ${keys} ms, in a fresh page ${freshKeys} ms`);
+      }
+      assert.deepEqual(problems, []);
+      await page.close();
+    }
+    context.diagnostic(
+      `pasted 500: ${pasted[500].toFixed(0)} ms, 2000: ${pasted[2000].toFixed(0)} ms`,
+    );
+    assert.ok(pasted[2000] <= 5 * pasted[500], JSON.stringify(pasted));
+  });
+
+  test("keys after a 1 MB answer are as quick as in a fresh page", async (context) => {
+    const fresh = await openPage(`${siteUrl}?program=decbin`);
+    const freshKeys = await keysTimed(fresh.page);
+    await fresh.page.close();
+    const { page, problems } = await openPage(`${siteUrl}?program=decbin`);
+    const answer = `${"9".repeat(1 << 20)}\n`;
+    const pasteTime = await pasteTimed(page, answer);
+    const output = execFileSync(path.join(nativePrograms, "decbin"), {
+      input: answer,
+      encoding: "latin1",
+    });
+    const prompt = `${transcripts.decbin.banner}Enter number:  `;
+    // The native program goes on to the end of its input, which the page has not reached.
+    assert.equal((await shown(page)) + "\n", prompt + answer + output.slice(prompt.length));
+    // A screen reader hears the end of it, not a megabyte of digits.
+    const said = await page.$eval("#spoken > :last-child", (said) => said.textContent);
+    assert.equal(said, `…${(await shown(page)).slice(-2000)}`);
+    const keys = await keysTimed(page);
+    context.diagnostic(
+      `1 MB answer shown in ${pasteTime.toFixed(0)} ms; 10 keys after it: ${keys.toFixed(0)} ms, ` +
+        `in a fresh page ${freshKeys.toFixed(0)} ms`,
+    );
+    assert.ok(keys < 2 * freshKeys, `10 keys: ${keys} ms, in a fresh page ${freshKeys} ms`);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("the transcript copied is its text exactly, and screen readers hear a burst by its end", async () => {
+    const { page, problems } = await openPage(siteUrl);
+    await browser
+      .defaultBrowserContext()
+      .overridePermissions(new URL(siteUrl).origin, ["clipboard-read", "clipboard-write"]);
+    const spoken = () => page.$eval("#spoken > :last-child", (said) => said.textContent);
+    await pasteTimed(page, answers(2000));
+    assert.equal(
+      await spoken(),
+      `${2000 * 2 + 1 - 8} lines, then: ${transcriptOf(2000).split("\n").slice(-8).join("\n")}`,
+    );
+    await page.type("#answer", "10 2 5");
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+    assert.equal(await spoken(), `10 2 5\n${secondBase}${number}101\n${firstBase}`);
+    assert.ok(await page.$eval("#spoken", (region) => region.childElementCount <= 3));
+    // Blocks of whole finished lines of about 16 KB each, the last line, and the answer field
+    // with text in it.
+    const blocks = await page.$$eval("#transcript .lines", (blocks) =>
+      blocks.map((block) => block.textContent),
+    );
+    assert.ok(blocks.length >= 160000 / 16384, `${blocks.length} blocks`);
+    for (const block of blocks) {
+      assert.ok(block.endsWith("\n") && block.length < 16384 + 100, `a block of ${block.length}`);
+    }
+    await page.type("#answer", "10 2");
+    await page.evaluate(() => {
+      document.getElementById("answer").blur();
+      window.getSelection().selectAllChildren(document.getElementById("transcript"));
+    });
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyC");
+    await page.keyboard.up("Control");
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(copied, await shownInAll(page));
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
+
 // axe-core's findings on the page as it stands, in the light and dark colour schemes.
 async function accessibilityViolations(page) {
   const found = [];
@@ -420,14 +848,19 @@ async function accessibilityViolations(page) {
 }
 
 describe("accessibility and the screenshots", () => {
-  const sessions = { numconv: ["10", "16", "255", "8 2 2026"], decbin: ["5.5", "1e20"] };
-  for (const [program, answers] of Object.entries(sessions)) {
-    test(`${program}: axe-core finds no violation, waiting and ended, at 375 pixels and wider`, async () => {
+  // Each page, named as its screenshot, with the answers it is given.
+  const sessions = {
+    numconv: { query: "?program=numconv", answers: ["10", "16", "255", "8 2 2026"] },
+    decbin: { query: "?program=decbin", answers: ["5.5", "1e20"] },
+    "decbin-working": { query: "?program=decbin&explain=1", answers: ["5.5", "-1e400"] },
+  };
+  for (const [name, { query, answers }] of Object.entries(sessions)) {
+    test(`${name}: axe-core finds no violation, waiting, ended and again, at 375 pixels and wider`, async () => {
       for (const viewport of [
         { width: 900, height: 600 },
         { width: 375, height: 760 },
       ]) {
-        const { page, problems } = await openPage(`${siteUrl}?program=${program}`, viewport);
+        const { page, problems } = await openPage(`${siteUrl}${query}`, viewport);
         // axe-core is put into the page by the test, past the page's own policy.
         await page.setBypassCSP(true);
         await page.reload();
@@ -442,11 +875,19 @@ describe("accessibility and the screenshots", () => {
         if (viewport.width > 375) {
           await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
           mkdirSync(screenshots, { recursive: true });
-          await page.screenshot({ path: path.join(screenshots, `${program}.png`) });
+          await page.screenshot({ path: path.join(screenshots, `${name}.png`) });
         }
+        const widths = await page.evaluate(() => [
+          document.documentElement.scrollWidth,
+          window.innerWidth,
+        ]);
+        assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} pixels wide in ${widths[1]}`);
         await pressCtrlD(page);
         assert.equal(await untilSettled(page), "ended");
         assert.deepEqual(await accessibilityViolations(page), [], "once ended");
+        await page.click("#start-again");
+        await untilSettled(page);
+        assert.deepEqual(await accessibilityViolations(page), [], "started again");
         assert.deepEqual(problems, []);
         await page.close();
       }
@@ -456,11 +897,11 @@ describe("accessibility and the screenshots", () => {
   test("every control is reached by the keyboard", async () => {
     const { page } = await openPage(siteUrl);
     const reached = new Set();
-    for (let press = 0; press < 6; press += 1) {
+    for (let press = 0; press < 7; press += 1) {
       await page.keyboard.press("Tab");
       reached.add(await page.evaluate(() => document.activeElement.id));
     }
-    for (const control of ["link-numconv", "link-decbin", "answer", "end-input"]) {
+    for (const control of ["link-numconv", "link-decbin", "explain", "answer", "end-input"]) {
       assert.ok(reached.has(control), `${control} is not reached: ${[...reached]}`);
     }
     await page.close();
