@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace console {
@@ -33,7 +34,6 @@ class FixedText {
     return room;
   }
 
-  // Never beyond the text: where the digits would not fit, the text ends full instead.
   template <std::integral Integer>
   void appendDecimal(Integer value) {
     char* next = characters_.data() + length_;
@@ -47,7 +47,11 @@ class FixedText {
       }
       *next++ = static_cast<char>('0' + value);
     } else {
-      next = std::to_chars(next, characters_.data() + Capacity, value).ptr;
+      const auto converted = std::to_chars(next, characters_.data() + Capacity, value);
+      if (converted.ec != std::errc{}) {
+        std::abort();
+      }
+      next = converted.ptr;
     }
     length_ = static_cast<std::size_t>(next - characters_.data());
   }

@@ -5,8 +5,8 @@
 
 namespace decbin {
 
-// At most 16 divisions of numbers of up to 309 digits shown, or 64 of 64-bit ones, and a few
-// lines around them: well within 8 KiB.
+// At most 8 divisions of numbers of up to 309 digits and 8 of numbers below 256, or 64 of 64-bit
+// ones, and a few lines around them: well within 8 KiB.
 using Working = console::FixedText<8192>;
 
 // The working behind wholePartBinaryDigits(answer.value), as lines that each begin with four
