@@ -28,7 +28,7 @@ const reasons = {
 
 // node's message for a system error is "CODE: reason, call".
 function reasonFor(error) {
-  if (typeof error?.code !== "string" || !error.code.startsWith("E")) {
+  if (typeof error?.code !== "string" || !/^E[A-Z0-9]+$/.test(error.code)) {
     return null;
   }
   const described = /^[A-Z0-9]+: (.*), \w+$/.exec(error.message);

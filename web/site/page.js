@@ -183,7 +183,7 @@ class Session {
 
   show(text) {
     this.screen.add(text);
-    showSoon();
+    showSoon(this);
   }
 
   // Brings the screen up to date: the output, then the state it leads to.
@@ -191,6 +191,12 @@ class Session {
     const added = this.screen.update();
     if (added !== "") {
       announce(added);
+    }
+    // A session replaced by a newer one still shows its output above it, but no longer speaks
+    // for the page.
+    if (this !== session) {
+      this.settled = null;
+      return;
     }
     if (this.settled === "waiting") {
       setState("waiting", `${this.name} is running.`);
@@ -223,7 +229,7 @@ class Session {
       },
       typed: () => {
         this.settled = "waiting";
-        showSoon();
+        showSoon(this);
         return new Promise((resolve) => {
           this.wake = resolve;
         });
@@ -239,26 +245,33 @@ class Session {
 }
 
 let session = null;
-let frameAsked = false;
+// The sessions with output or a state not yet on the screen.
+const unshown = new Set();
 
 // Output reaches the screen once a frame, however many pieces it comes in, and the page
 // scrolls to the answer field once: each layout costs what is new, not the whole transcript.
-function showSoon() {
-  if (!frameAsked) {
-    frameAsked = true;
+function showSoon(shower) {
+  if (unshown.size === 0) {
     window.requestAnimationFrame(() => {
-      frameAsked = false;
-      session.update();
+      for (const unshownSession of unshown) {
+        unshownSession.update();
+      }
+      unshown.clear();
       (answer.offsetParent === null ? session.screen.line : answer).scrollIntoView({
         block: "nearest",
       });
     });
   }
+  unshown.add(shower);
 }
 
 // A new session below the earlier ones, which stay as they were; one that still runs shows
 // what it wrote and stops there.
 function start() {
+  // The program's script is still loading: it starts the program once it is there.
+  if (!Object.hasOwn(factories, programName)) {
+    return;
+  }
   if (session !== null) {
     session.update();
     transcript.append(document.createElement("hr"));
@@ -267,14 +280,21 @@ function start() {
   transcript.append(session.screen.element);
   session.screen.element.append(answer);
   answer.value = "";
+  recalled = history.length;
+  edits.clear();
   fitAnswer();
   endButton.disabled = false;
   againButton.hidden = true;
   setState("running", `${programName} is running.`);
+  const started = session;
   factories[programName]({
     terminal: session.terminal(),
     arguments: explainBox.checked ? ["--explain"] : [],
-  }).catch(() => setState("ended", `${programName} could not be started in this browser.`));
+  }).catch(() => {
+    if (started === session) {
+      setState("ended", `${started.name} could not be started in this browser.`);
+    }
+  });
   answer.focus();
 }
 
@@ -319,8 +339,13 @@ function fitAnswer() {
   answer.size = Math.max(2, answer.value.length + 1);
 }
 
-// Answers go to a program that runs, even in the moment between its end and the screen showing it.
-const canType = () => session !== null && session.status === null && body.dataset.state !== "ended";
+// Answers go only to the program the page shows, while it still runs: none in the moment between
+// its end and the screen showing it, and none while another program's script loads.
+const canType = () =>
+  session !== null &&
+  session.name === programName &&
+  session.status === null &&
+  body.dataset.state !== "ended";
 
 answer.addEventListener("keydown", (event) => {
   if (!canType() || event.isComposing) {
@@ -419,6 +444,9 @@ explainBox.addEventListener("change", () => {
   }
 });
 
+// The programs whose scripts are being loaded, each once.
+const loading = new Set();
+
 // Shows which program the page runs, loads its script the first time, and starts it below the
 // sessions before.
 function run(name) {
@@ -434,15 +462,25 @@ function run(name) {
     return;
   }
   setState("loading", `${name} is loading.`);
+  if (loading.has(name)) {
+    return;
+  }
+  loading.add(name);
   const script = document.createElement("script");
   script.src = `${name}.js`;
   script.addEventListener("load", () => {
+    loading.delete(name);
     factories[name] = window.createProgram;
     if (programName === name) {
       start();
     }
   });
-  script.addEventListener("error", () => setState("ended", `${name}.js could not be loaded.`));
+  script.addEventListener("error", () => {
+    loading.delete(name);
+    if (programName === name) {
+      setState("ended", `${name}.js could not be loaded.`);
+    }
+  });
   document.head.append(script);
 }
 

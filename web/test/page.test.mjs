@@ -510,6 +510,23 @@ describe("the page as a terminal", () => {
     await page.close();
   });
 
+  test("a program asked for twice while its script loads starts once", async () => {
+    const { page, problems } = await openPage(siteUrl);
+    await untilSettled(page);
+    // Two clicks from the keyboard, with no click count, in one task: the script is not there
+    // yet for either.
+    await page.evaluate(() => {
+      document.getElementById("link-decbin").click();
+      document.getElementById("link-decbin").click();
+    });
+    assert.equal(await untilSettled(page), "waiting");
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
+    assert.equal(await page.$$eval("#transcript > hr", (found) => found.length), 1);
+    assert.equal(await shown(page), `${transcripts.decbin.banner}Enter number:  `);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
   test("an answer that looks like HTML is shown as those characters", async () => {
     const { page, problems } = await openPage(siteUrl);
     const html = "<img src=x onerror=alert(1)>";
@@ -737,7 +754,7 @@ describe("a long transcript", () => {
     ).join("") +
     firstBase;
 
-  test("2,000 pasted answers cost at most 5 times what 500 do; keys after them as in a fresh page", async (context) => {
+  test("2,000 pasted answers cost at most 8 times what 500 do; keys after them as in a fresh page", async (context) => {
     const fresh = await openPage(siteUrl);
     const freshKeys = await keysTimed(fresh.page);
     await fresh.page.close();
@@ -761,7 +778,8 @@ describe("a long transcript", () => {
     context.diagnostic(
       `pasted 500: ${pasted[500].toFixed(0)} ms, 2000: ${pasted[2000].toFixed(0)} ms`,
     );
-    assert.ok(pasted[2000] <= 5 * pasted[500], JSON.stringify(pasted));
+    // Linear is 4 times; a cost that grows with the square of the transcript would be 16.
+    assert.ok(pasted[2000] <= 8 * pasted[500], JSON.stringify(pasted));
   });
 
   test("keys after a 1 MB answer are as quick as in a fresh page", async (context) => {
