@@ -71,13 +71,16 @@ set(CPACK_PACKAGE_NAME numconv-tools)
 set(CPACK_PACKAGE_VENDOR "The numconv-tools developers")
 set(CPACK_PACKAGE_CONTACT "numconv-tools developers <numconv-tools@example.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive console number converters")
+# It ends with a line break: CPack trims the blanks from the start of the text's last line, which
+# would undo the indent of the last item's second line.
 set(CPACK_PACKAGE_DESCRIPTION
     "Two small programs that hold a question-and-answer dialogue at a console or
 through a pipe, cycle after cycle, until their input ends:
  - numconv asks for two bases and a number, warns about bases above ten, and
    writes the number's digits in the second base;
  - decbin asks for a decimal number and writes the binary digits of its whole
-   part, exact for every number a double holds.")
+   part, exact for every number a double holds.
+")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY numconv-tools)
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
