@@ -42,8 +42,8 @@ const spokenLength = 2000;
 const spokenKept = 3;
 
 // Answers given in this page, oldest first, for Up and Down; kept in memory only. An answer
-// recalled and edited keeps its edit until Enter, as a terminal's line editor does; the answer
-// being typed is kept as the edit one past the newest.
+// recalled and edited keeps its edit until Enter, so that looking at another answer loses no
+// typing; the answer being typed is kept as the edit one past the newest.
 const history = [];
 let recalled = history.length;
 const edits = new Map();
@@ -311,7 +311,8 @@ function sendLine(line) {
   session.send(`${line}\n`);
 }
 
-// Ends the input as Ctrl-D does at a terminal; text typed but not yet sent goes first.
+// Ends the input as Ctrl-D does at a terminal without a line editor: text typed but not yet sent
+// goes first.
 function endInput() {
   if (answer.value !== "") {
     remember(answer.value);
