@@ -15,6 +15,8 @@ const programOf = (place) => {
   const requested = place.searchParams.get("program");
   return Object.hasOwn(programs, requested) ? requested : "numconv";
 };
+const explainAskedIn = (place) => place.searchParams.get("explain") === "1";
+const linkTo = (name) => document.getElementById(`link-${name}`);
 let programName = programOf(address);
 // Each program's module factory, once its script has run: every script names its own
 // createProgram, so each is kept here as it comes.
@@ -151,7 +153,10 @@ class Session {
   constructor() {
     this.name = programName;
     this.screen = new Screen();
+    // Lines sent and not yet taken: from `nextSent` on. A queue emptied from its front by shift()
+    // costs a copy of the rest for each line once it is long (a paste of many thousand lines).
     this.sent = [];
+    this.nextSent = 0;
     this.taking = null;
     this.inputEnded = false;
     this.wake = null;
@@ -192,21 +197,21 @@ class Session {
     if (added !== "") {
       announce(added);
     }
+    const settled = this.settled;
+    this.settled = null;
     // A session replaced by a newer one still shows its output above it, but no longer speaks
     // for the page.
     if (this !== session) {
-      this.settled = null;
       return;
     }
-    if (this.settled === "waiting") {
+    if (settled === "waiting") {
       setState("waiting", `${this.name} is running.`);
-    } else if (this.settled === "ended") {
+    } else if (settled === "ended") {
       setState("ended", `${this.name} has ended (exit status ${this.status}).`);
       endButton.disabled = true;
       againButton.hidden = false;
       againButton.focus();
     }
-    this.settled = null;
   }
 
   // The terminal the module talks to (see web/page_streams.hpp). A line joins the transcript
@@ -215,8 +220,12 @@ class Session {
     return {
       take: (capacity) => {
         if (this.taking === null) {
-          if (this.sent.length > 0) {
-            const line = this.sent.shift();
+          if (this.nextSent < this.sent.length) {
+            const line = this.sent[this.nextSent++];
+            if (this.nextSent === this.sent.length) {
+              this.sent = [];
+              this.nextSent = 0;
+            }
             this.show(line);
             this.taking = encoder.encode(line);
           } else {
@@ -280,8 +289,7 @@ function start() {
   transcript.append(session.screen.element);
   session.screen.element.append(answer);
   answer.value = "";
-  recalled = history.length;
-  edits.clear();
+  recallFromNewest();
   fitAnswer();
   endButton.disabled = false;
   againButton.hidden = true;
@@ -298,12 +306,17 @@ function start() {
   answer.focus();
 }
 
+// Up recalls the newest answer next, as it stands.
+function recallFromNewest() {
+  recalled = history.length;
+  edits.clear();
+}
+
 function remember(line) {
   if (line.trim() !== "") {
     history.push(line);
   }
-  recalled = history.length;
-  edits.clear();
+  recallFromNewest();
 }
 
 function sendLine(line) {
@@ -403,8 +416,17 @@ terminalBox.addEventListener("copy", (event) => {
   }
 });
 // The second or third click of a double or triple click began before the program ended and
-// the buttons changed: it neither ends the input again nor starts a new session.
+// the buttons changed: it neither ends the input again nor starts a new session. Nor does its
+// press take the focus from the answer field that the first click gave it, so that typing goes
+// on there.
 const singleClick = (event) => event.detail <= 1;
+for (const clickable of [document.querySelector("nav"), document.querySelector(".controls")]) {
+  clickable.addEventListener("mousedown", (event) => {
+    if (!singleClick(event)) {
+      event.preventDefault();
+    }
+  });
+}
 endButton.addEventListener("click", (event) => {
   if (!canType() || !singleClick(event)) {
     return;
@@ -426,7 +448,7 @@ function showExplainInAddress() {
     if (explainBox.checked) {
       link.set("explain", "1");
     }
-    document.getElementById(`link-${name}`).href = `?${link}`;
+    linkTo(name).href = `?${link}`;
   }
   if (explainBox.checked) {
     address.searchParams.set("explain", "1");
@@ -436,7 +458,7 @@ function showExplainInAddress() {
   window.history.replaceState(null, "", address);
 }
 
-explainBox.checked = address.searchParams.get("explain") === "1";
+explainBox.checked = explainAskedIn(address);
 showExplainInAddress();
 explainBox.addEventListener("change", () => {
   showExplainInAddress();
@@ -455,9 +477,9 @@ function run(name) {
   document.title = `${name} · numconv-tools`;
   document.getElementById("about").textContent = programs[name];
   for (const other of Object.keys(programs)) {
-    document.getElementById(`link-${other}`).removeAttribute("aria-current");
+    linkTo(other).removeAttribute("aria-current");
   }
-  document.getElementById(`link-${name}`).setAttribute("aria-current", "page");
+  linkTo(name).setAttribute("aria-current", "page");
   if (Object.hasOwn(factories, name)) {
     start();
     return;
@@ -488,7 +510,7 @@ function run(name) {
 // The links switch programs in the page, so that the sessions before stay; a link opened in a
 // new tab or window opens as any link does.
 for (const name of Object.keys(programs)) {
-  document.getElementById(`link-${name}`).addEventListener("click", (event) => {
+  linkTo(name).addEventListener("click", (event) => {
     if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey || event.altKey) {
       return;
     }
@@ -502,7 +524,7 @@ for (const name of Object.keys(programs)) {
 }
 window.addEventListener("popstate", () => {
   address.href = window.location.href;
-  explainBox.checked = address.searchParams.get("explain") === "1";
+  explainBox.checked = explainAskedIn(address);
   showExplainInAddress();
   run(programOf(address));
 });

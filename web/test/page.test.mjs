@@ -38,15 +38,32 @@ const contentTypes = {
   ".svg": "image/svg+xml",
 };
 
+// Files of the site that a test holds back, each until it lets it go, as a slow network would.
+const heldBack = new Map();
+function holdBack(name) {
+  let letGo;
+  heldBack.set(
+    name,
+    new Promise((resolve) => {
+      letGo = resolve;
+    }),
+  );
+  return () => {
+    heldBack.delete(name);
+    letGo();
+  };
+}
+
 // A static server for the site on the loopback address, as any static server would serve it.
 function serveSite() {
-  const server = createServer((request, response) => {
+  const server = createServer(async (request, response) => {
     const file = path.join(site, new URL(request.url, "http://localhost").pathname);
     const type = contentTypes[path.extname(file)];
     if (!file.startsWith(site + path.sep) || type === undefined) {
       response.writeHead(404).end();
       return;
     }
+    await heldBack.get(path.basename(file));
     createReadStream(file)
       .on("error", () => response.writeHead(404).end())
       .once("open", () => response.writeHead(200, { "Content-Type": type }))
@@ -359,24 +376,29 @@ describe("the page as a terminal", () => {
 
   test("an answer sent after the program ended, before the screen shows it, goes nowhere", async () => {
     const { page, problems } = await openPage(siteUrl);
-    await page.evaluate(async () => {
+    const stateWhenSent = await page.evaluate(async () => {
       const key = (init) =>
         document
           .getElementById("answer")
           .dispatchEvent(
             new KeyboardEvent("keydown", { bubbles: true, cancelable: true, ...init }),
           );
+      // The screen shows what happened at the next frame; the frames are held back here until
+      // the answer is sent, so that it falls in that moment whatever the machine's speed.
+      const heldFrames = [];
+      const showFrame = window.requestAnimationFrame;
+      window.requestAnimationFrame = (frame) => heldFrames.push(frame);
       key({ key: "d", ctrlKey: true });
-      // The program ends at once (a task later at the most); the screen shows it at the next
-      // frame.
-      await new Promise((resolve) => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = resolve;
-        channel.port2.postMessage(null);
-      });
+      // The program ends at once, within a task or two.
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      const stateShown = document.body.dataset.state;
       document.getElementById("answer").value = "10 2 5";
       key({ key: "Enter" });
+      window.requestAnimationFrame = showFrame;
+      heldFrames.forEach((frame) => showFrame(frame));
+      return stateShown;
     });
+    assert.equal(stateWhenSent, "running", "the end not shown yet when the answer was sent");
     assert.equal(await untilSettled(page), "ended");
     assert.equal(await shown(page), `${numconv}${firstBase}\n`);
     assert.deepEqual(problems, []);
@@ -506,6 +528,78 @@ describe("the page as a terminal", () => {
     await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
     assert.equal(await separators(), 3);
     assert.ok((await shownInAll(page)).startsWith(numconvSession));
+    // Typing goes on in the session the double click started.
+    await page.keyboard.type("5");
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+    assert.equal(
+      await shown(page),
+      `${decbin}5\n\nBinary number:  \n101\n\n\n\n${decbin.slice(-15)}`,
+    );
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("a double click on Start again starts one session, and typing goes on in it", async () => {
+    const { page, problems } = await openPage(siteUrl);
+    await pressCtrlD(page);
+    assert.equal(await untilSettled(page), "ended");
+    await page.click("#start-again", { count: 2, delay: 30 });
+    assert.equal(await untilSettled(page), "waiting");
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
+    assert.equal(await page.$$eval("#transcript > hr", (separators) => separators.length), 1);
+    await page.keyboard.type("10 2 5");
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+    assert.equal(
+      await shown(page),
+      `${numconv}${firstBase}10 2 5\n${secondBase}${number}101\n${firstBase}`,
+    );
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("while a program's script loads, the page takes no answer, and the program shown runs", async () => {
+    const { page, problems } = await openPage(siteUrl);
+    await page.setCacheEnabled(false);
+    await page.type("#answer", "10 2 5");
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+    await pressCtrlD(page);
+    assert.equal(await untilSettled(page), "ended");
+    const ended = await shownInAll(page);
+    const letGo = holdBack("decbin.js");
+    try {
+      await page.click("#link-decbin");
+      assert.equal(await state(page), "loading");
+      assert.equal(await page.$eval("#answer", (answer) => answer.offsetParent), null);
+      // Start again, still there from the session that ended, waits for the script too.
+      await page.click("#start-again");
+      assert.equal(await state(page), "loading");
+      // Back to numconv before decbin's script is there: numconv runs, and decbin's script,
+      // when it comes, starts nothing.
+      await page.click("#link-numconv");
+      assert.equal(await untilSettled(page), "waiting");
+    } finally {
+      letGo();
+    }
+    await page.waitForFunction(() =>
+      performance.getEntriesByType("resource").some((entry) => entry.name.endsWith("/decbin.js")),
+    );
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
+    assert.equal(await state(page), "waiting");
+    assert.equal(await page.title(), "numconv · numconv-tools");
+    await page.type("#answer", "10 2 6");
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+    assert.equal(
+      await shownInAll(page),
+      `${ended}${numconv}${firstBase}10 2 6\n${secondBase}${number}110\n${firstBase}`,
+    );
+    assert.equal(await page.$$eval("#transcript > hr", (separators) => separators.length), 1);
+    await page.click("#link-decbin");
+    assert.equal(await untilSettled(page), "waiting");
+    assert.equal(await shown(page), `${transcripts.decbin.banner}Enter number:  `);
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -689,6 +783,17 @@ describe("showing the working", () => {
 
     await page.click("#explain");
     await untilSettled(page);
+    // Back in the browser's history gives the box as it was there.
+    await page.click("#link-numconv");
+    await untilSettled(page);
+    await page.click("#explain");
+    await untilSettled(page);
+    assert.equal(await search(page), "?program=numconv");
+    await page.goBack();
+    await page.waitForFunction(() => document.title.startsWith("decbin"));
+    assert.equal(await untilSettled(page), "waiting");
+    assert.equal(await checked(page), true);
+    assert.equal(await search(page), "?program=decbin&explain=1");
     await page.reload();
     await untilSettled(page);
     assert.equal(await checked(page), true, "the address keeps the box checked");
@@ -782,6 +887,22 @@ describe("a long transcript", () => {
     assert.ok(pasted[2000] <= 8 * pasted[500], JSON.stringify(pasted));
   });
 
+  test("64,000 pasted answers cost at most 8 times what 16,000 do", async (context) => {
+    // Costs that grow with the square of what waits to be taken show only in the many thousands.
+    const pasted = { 16000: Infinity, 64000: Infinity };
+    for (const count of [16000, 64000, 16000, 64000]) {
+      const { page, problems } = await openPage(siteUrl);
+      pasted[count] = Math.min(pasted[count], await pasteTimed(page, answers(count)));
+      assert.equal(await shown(page), transcriptOf(count));
+      assert.deepEqual(problems, []);
+      await page.close();
+    }
+    context.diagnostic(
+      `pasted 16000: ${pasted[16000].toFixed(0)} ms, 64000: ${pasted[64000].toFixed(0)} ms`,
+    );
+    assert.ok(pasted[64000] <= 8 * pasted[16000], JSON.stringify(pasted));
+  });
+
   test("keys after a 1 MB answer are as quick as in a fresh page", async (context) => {
     const fresh = await openPage(`${siteUrl}?program=decbin`);
     const freshKeys = await keysTimed(fresh.page);
@@ -820,11 +941,18 @@ describe("a long transcript", () => {
       await spoken(),
       `${2000 * 2 + 1 - 8} lines, then: ${transcriptOf(2000).split("\n").slice(-8).join("\n")}`,
     );
-    await page.type("#answer", "10 2 5");
-    await page.keyboard.press("Enter");
-    await untilSettled(page);
-    assert.equal(await spoken(), `10 2 5\n${secondBase}${number}101\n${firstBase}`);
-    assert.ok(await page.$eval("#spoken", (region) => region.childElementCount <= 3));
+    for (const answer of ["10 2 5", "10 2 6"]) {
+      await page.type("#answer", answer);
+      await page.keyboard.press("Enter");
+      await untilSettled(page);
+    }
+    // The last three announcements stay, the newest last.
+    const kept = await page.$$eval("#spoken > p", (said) => said.map((one) => one.textContent));
+    assert.equal(kept.length, 3, JSON.stringify(kept));
+    assert.deepEqual(kept.slice(1), [
+      `10 2 5\n${secondBase}${number}101\n${firstBase}`,
+      `10 2 6\n${secondBase}${number}110\n${firstBase}`,
+    ]);
     // Blocks of whole finished lines of about 16 KB each, the last line, and the answer field
     // with text in it.
     const blocks = await page.$$eval("#transcript .lines", (blocks) =>
