@@ -149,6 +149,17 @@ void expectNumconvWorking(const ExplainedAnswer& explained, std::int32_t number,
   ASSERT_EQ(lines.size() - line, hasLetters ? 3U : 2U) << explained.answerLine;
   EXPECT_TRUE(lines[line + 1].starts_with("Check: ")) << lines[line + 1];
   EXPECT_TRUE(lines[line + 1].ends_with(" = " + std::to_string(number))) << lines[line + 1];
+  if (hasLetters) {
+    // The letter digits read in the base as any program reads them give the number back.
+    constexpr std::string_view kLettersSaid = "With A for 10, B for 11 and so on up to Z for 35: ";
+    const std::string& letters = lines[line + 2];
+    ASSERT_TRUE(letters.starts_with(kLettersSaid)) << letters;
+    std::int64_t read = -1;
+    const auto [end, failure] = std::from_chars(letters.data() + kLettersSaid.size(),
+                                                letters.data() + letters.size(), read, base);
+    EXPECT_TRUE(failure == std::errc{} && end == letters.data() + letters.size()) << letters;
+    EXPECT_EQ(read, number) << letters;
+  }
 }
 
 TEST(Working, OfRandomNumbersInRandomBasesHoldsAndGivesTheAnswer) {
@@ -169,9 +180,11 @@ TEST(Working, OfRandomNumbersInRandomBasesHoldsAndGivesTheAnswer) {
     numbersAndBases.emplace_back(number, base);
     answers += "10 " + std::to_string(base) + " " + std::to_string(number) + "\n";
   }
-  // The ends of the range, in the bases of magnitude 2.
+  // The ends of the range, in the bases of magnitude 2: the longest workings (-2147483647 in
+  // base -2 has the longest of all).
   for (const std::int32_t number :
-       {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
+       {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min() + 1,
+        std::numeric_limits<std::int32_t>::max()}) {
     for (const std::int32_t base : {2, -2}) {
       numbersAndBases.emplace_back(number, base);
       answers += "10 " + std::to_string(base) + " " + std::to_string(number) + "\n";
