@@ -359,13 +359,18 @@ class EditedInput : public std::streambuf {
   // Draws the prompt and the line again where they stand. The terminal has already laid them out
   // at the new width, as terminals that rewrap their lines do (tmux, and most that people use
   // today): the cursor is as many rows below the prompt's start as the columns before it fill
-  // at the new width. The editor's own redraw starts wherever the cursor is, so the cursor first
-  // goes back to the prompt's start.
+  // at the new width, except at the line's end, where it stays right after the last character,
+  // on that character's row even when the line fills the row exactly. The editor's own redraw
+  // starts wherever the cursor is, so the cursor first goes back to the prompt's start.
   void redrawResized() {
     winsize size{};
-    const int rowsUp = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0
-                           ? columnsBeforeCursor() / size.ws_col
-                           : 0;
+    int rowsUp = 0;
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+      const LineInfoW* line = el_wline(editor_);
+      const int columns = columnsBeforeCursor();
+      rowsUp = line->cursor == line->lastchar && columns > 0 ? (columns - 1) / size.ws_col
+                                                             : columns / size.ws_col;
+    }
     const std::string back = (rowsUp > 0 ? "\x1b[" + std::to_string(rowsUp) + "A" : "") + "\r";
     // Through the editor's own output, which its redraw flushes.
     std::fputs(back.c_str(), stdout);

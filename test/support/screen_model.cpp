@@ -195,6 +195,7 @@ void ScreenModel::resize(int columns) {
   std::vector<Row> laidOut;
   int cursorRow = 0;
   int cursorColumn = 0;
+  bool endsPastTheMargin = false;
   const auto width = static_cast<std::size_t>(columns_);
   for (std::size_t first = 0; first < rows_.size();) {
     // A line: rows joined where the margin wrapped them.
@@ -213,9 +214,17 @@ void ScreenModel::resize(int columns) {
       cursorAt = (static_cast<std::size_t>(row_) - first) * width +
                  static_cast<std::size_t>(column_) + (wrapPending_ ? 1 : 0);
     }
+    // A cursor at the end of its line stays at the end of the line's last row, in the column
+    // after its last character, even where that is past the right margin; elsewhere it goes with
+    // the character it stands on.
+    const bool cursorAtTheEnd = cursorAt != std::string::npos && cursorAt >= line.size();
+    if (cursorAtTheEnd) {
+      cursorAt = line.size();
+    }
     const auto newWidth = static_cast<std::size_t>(columns);
-    const std::size_t length =
-        std::max(line.size(), cursorAt == std::string::npos ? 0 : cursorAt + 1);
+    const std::size_t length = cursorAt == std::string::npos || cursorAtTheEnd
+                                   ? line.size()
+                                   : std::max(line.size(), cursorAt + 1);
     const std::size_t start = laidOut.size();
     for (std::size_t from = 0; from == 0 || from < length; from += newWidth) {
       Row row;
@@ -227,9 +236,14 @@ void ScreenModel::resize(int columns) {
       row.wrapped = from + newWidth < length;
       laidOut.push_back(row);
     }
-    if (cursorAt != std::string::npos) {
+    if (cursorAtTheEnd && cursorAt > 0 && cursorAt % newWidth == 0) {
+      cursorRow = static_cast<int>(start + cursorAt / newWidth - 1);
+      cursorColumn = columns - 1;
+      endsPastTheMargin = true;
+    } else if (cursorAt != std::string::npos) {
       cursorRow = static_cast<int>(start + cursorAt / newWidth);
       cursorColumn = static_cast<int>(cursorAt % newWidth);
+      endsPastTheMargin = false;
     }
     first = last + 1;
   }
@@ -237,7 +251,7 @@ void ScreenModel::resize(int columns) {
   columns_ = columns;
   row_ = cursorRow;
   column_ = cursorColumn;
-  wrapPending_ = false;
+  wrapPending_ = endsPastTheMargin;
 }
 
 std::string ScreenModel::text() const {
