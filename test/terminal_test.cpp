@@ -218,13 +218,15 @@ class ResizedTerminal : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(terminal_.waitForScreenToEndWith(kPrompt)); }
 
-  // The screen with the prompt of the answer being typed and `line` after it.
+  // The screen with the prompt of the answer being typed and `line` after it. Where they fill
+  // their last row exactly, the editor puts the cursor at the start of the next row.
   [[nodiscard]] std::string screenWith(const std::string& line) const {
     std::string screen;
     for (const std::string& earlier : linesAbove_) {
       screen += laidOut(earlier, columns_) + "\n";
     }
-    return screen + laidOut(kPrompt + line, columns_);
+    const std::string edited = kPrompt + line;
+    return screen + laidOut(edited, columns_) + (edited.size() % columns_ == 0 ? "\n" : "");
   }
 
   void typeAndSee(const std::string& keys, const std::string& line) {
@@ -290,6 +292,36 @@ TEST_F(ResizedTerminal, ALineWiderThanTheTerminalWrapsInPlace) {
   endInput();
 }
 
+TEST_F(ResizedTerminal, ALineThatFillsTheNewWidthExactly) {
+  // The prompt and the line: 20 columns. At the line's end the cursor stays on its row, right
+  // after the 5; with the cursor on the 6, the 6 begins the second row.
+  typeAndSee("12345", "12345");
+  resizeAndSee(20, "12345");
+  typeAndSee("6", "123456");
+  resizeAndSee(80, "123456");
+  typeAndSee(kHome + std::string(5, kRight.front()), "123456");
+  resizeAndSee(20, "123456");
+  typeAndSee("0", "1234506");
+  // At the line's start, the cursor is on the prompt's row however long the line.
+  typeAndSee(kHome, "1234506");
+  resizeAndSee(16, "1234506");
+  typeAndSee("9", "91234506");
+  enterAndSee("91234506", "101011100000010000011001010");
+  endInput();
+}
+
+TEST_F(ResizedTerminal, AControlCharacterTakesTwoColumns) {
+  // Ctrl-V makes the next key part of the line: Ctrl-A shows as ^A.
+  typeAndSee(
+      "\x16\x01\x16\x02"
+      "12345",
+      "^A^B12345");
+  resizeAndSee(23, "^A^B12345");
+  resizeAndSee(24, "^A^B12345");
+  typeAndSee(kHome + "\x0b", "");
+  endInput();
+}
+
 TEST_F(ResizedTerminal, ATerminalNarrowerThanThePrompt) {
   typeAndSee("12", "12");
   resizeAndSee(10, "12");
@@ -347,6 +379,40 @@ TEST_F(ResizedTerminal, ResizedAfterTheLastLine) {
   terminal_.type(kCtrlQ);
   EXPECT_EQ(terminal_.waitForExit(), 0) << terminal_.shown();
   EXPECT_EQ(terminal_.endingSignal(), 0);
+}
+
+TEST(AtATerminal, CtrlCIgnoredWhereTheProgramWasStartedStaysIgnored) {
+  TerminalSession::Setup setup;
+  setup.arguments = {"-c", "trap '' INT; exec \"$0\"", kDecbin};
+  TerminalSession terminal("/bin/sh", setup);
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt));
+  terminal.type("12");
+  ASSERT_TRUE(terminal.waitForScreenToEndWith("12"));
+  terminal.type("\x03");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  terminal.type("3\r");
+  ASSERT_TRUE(terminal.waitForScreenToShow(kDecbinBanner + kPrompt +
+                                           "123\n\nBinary number:\n1111011\n\n\n\nEnter number:"))
+      << terminal.shown();
+  terminal.type(kCtrlD);
+  EXPECT_EQ(terminal.waitForExit(), 0) << terminal.shown();
+}
+
+TEST(AtATerminal, ATerminalOfNoWidthIsNoTrouble) {
+  // A pseudo-terminal that nobody gave a size says it is 0 columns wide.
+  TerminalSession::Setup setup;
+  setup.columns = 0;
+  TerminalSession terminal(kDecbin, setup);
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt));
+  terminal.type("12");
+  ASSERT_TRUE(terminal.waitForScreenToEndWith("12"));
+  const std::size_t from = terminal.screen().size();
+  terminal.sendSignal(SIGWINCH);
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt + "12", from)) << terminal.screen();
+  terminal.type("3\r");
+  terminal.type(kCtrlD);
+  EXPECT_EQ(terminal.waitForExit(), 0) << terminal.screen();
+  EXPECT_NE(terminal.screen().find("1111011"), std::string::npos) << terminal.screen();
 }
 #endif
 
