@@ -11,8 +11,8 @@ namespace testing_support {
 // sends to an xterm (cursor moves, erasing, inserting and deleting characters). When the width
 // changes, lines are laid out again at the new width, wrapped rows joined first, as tmux and most
 // terminals people use do; the cursor keeps its place in its line, and at the line's end stays
-// right after its last character, on the same row even where that fills the row. Bytes are taken as UTF-8, each
-// character one column wide. The screen has no bottom: nothing scrolls away.
+// right after its last character, on the same row even where that fills the row. Bytes are taken as
+// UTF-8, each character one column wide. The screen has no bottom: nothing scrolls away.
 class ScreenModel {
  public:
   explicit ScreenModel(int columns) : columns_(columns) {}
