@@ -13,7 +13,6 @@ namespace {
 constexpr std::int32_t kDefaultFirstBase = 10;
 constexpr std::int32_t kDefaultSecondBase = 2;
 constexpr std::int32_t kDefaultNumber = 0;
-constexpr std::int32_t kLargestSingleDigitBase = 10;
 
 constexpr std::string_view kFirstBasePrompt = "Enter first num base:  ";
 constexpr std::string_view kSecondBasePrompt = "Enter second num base:  ";
@@ -40,10 +39,6 @@ constexpr std::string_view kSecondBaseWarningEnd =
 constexpr std::string_view kUnusableBaseWarning = "Warning:  Your second numbers base (";
 constexpr std::string_view kUnusableBaseWarningEnd =
     ") can not be used, enter a base other than -1, 0 and 1\n";
-
-bool isUsableBase(std::int32_t base) {
-  return base < -1 || base > 1;
-}
 
 // Asks for the second base until the answer is one that numbers can be written in.
 std::int32_t readUsableSecondBase(console::Dialogue& dialogue) {

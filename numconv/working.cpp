@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <string_view>
 
+#include "numconv/digits_in_base.hpp"
+
 namespace numconv {
 namespace {
 
-constexpr std::size_t kMostDigits = 32;
 constexpr std::int32_t kLargestLetterBase = 36;
-constexpr std::int32_t kLargestSingleDigitBase = 10;
 constexpr std::string_view kDigitSymbols = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // A value in a sum or a product, in parentheses when negative: "+ (-4)" rather than "+ -4".
@@ -27,26 +27,28 @@ void appendTerm(Working& working, std::int64_t value) {
 }  // namespace
 
 Working workingOfDigitsInBase(std::int32_t number, std::int32_t base) {
-  assert(base < -1 || base > 1);
+  assert(isUsableBase(base));
   Working working;
-  std::array<std::int32_t, kMostDigits> leastSignificantFirst{};
-  std::size_t count = 0;
-  std::int32_t dividend = number;
-  do {
-    const std::int32_t quotient = dividend / base;
-    const std::int32_t remainder = dividend % base;
+  const Remainders remainders = remaindersInBase(number, base);
+  const auto& leastSignificantFirst = remainders.leastSignificantFirst;
+  const std::size_t count = remainders.count;
+  // Each division's dividend is the value of the digits from its place up, so the dividends are
+  // rebuilt from the most significant digit down, with no division; the last quotient is 0.
+  std::array<std::int64_t, kMostDigits + 1> dividends{};
+  for (std::size_t place = count; place-- > 0;) {
+    dividends[place] = dividends[place + 1] * base + leastSignificantFirst[place];
+  }
+  for (std::size_t place = 0; place < count; ++place) {
     working.append("    ");
-    working.appendDecimal(dividend);
+    working.appendDecimal(dividends[place]);
     working.append(" / ");
     working.appendDecimal(base);
     working.append(" = ");
-    working.appendDecimal(quotient);
+    working.appendDecimal(dividends[place + 1]);
     working.append(" remainder ");
-    working.appendDecimal(remainder);
+    working.appendDecimal(leastSignificantFirst[place]);
     working.append('\n');
-    leastSignificantFirst[count++] = remainder;
-    dividend = quotient;
-  } while (dividend != 0);
+  }
 
   working.append(count == 1 ? "    The remainder is the only digit: "
                             : "    The remainders from the last to the first are the digits: ");
