@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,5 +46,74 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{kMin, -2, "1" + std::string(31, '0')}, Case{-1, 2, "-1"},
                     Case{1000000, 1000, "100"}, Case{99, 10, "99"}, Case{-99, 10, "-9-9"},
                     Case{10, 11, "10"}, Case{-10, 11, "-10"}, Case{-255, 16, "-15-15"}));
+
+std::vector<std::int32_t> remaindersIn(const numconv::Remainders& remainders) {
+  return {remainders.leastSignificantFirst.begin(),
+          remainders.leastSignificantFirst.begin() + static_cast<std::ptrdiff_t>(remainders.count)};
+}
+
+// 0, ±1, the ends of the 32-bit range, and each power of the base's magnitude with its neighbours,
+// either sign: where a number gains a digit, and where division by a constant is most easily
+// off by one.
+std::vector<std::int32_t> boundaryNumbers(std::int32_t base) {
+  std::vector<std::int32_t> numbers{0, 1, -1, kMax, kMin, kMin + 1};
+  const std::int64_t magnitude = std::abs(std::int64_t{base});
+  for (std::int64_t power = magnitude; power - 1 <= kMax; power *= magnitude) {
+    for (const std::int64_t nearPower : {power - 1, power, power + 1}) {
+      if (nearPower <= kMax) {
+        numbers.push_back(static_cast<std::int32_t>(nearPower));
+        numbers.push_back(static_cast<std::int32_t>(-nearPower));
+      }
+    }
+  }
+  return numbers;
+}
+
+// Numbers spread over the whole range, and as many below a random power of two, so that short
+// numbers are tried as often as long ones.
+std::vector<std::int32_t> randomNumbers(std::int32_t base) {
+  std::mt19937 random(20261215U + static_cast<std::uint32_t>(base));
+  std::uniform_int_distribution<std::int32_t> anyNumber(kMin, kMax);
+  std::uniform_int_distribution<std::uint32_t> bits(0, 30);
+  std::vector<std::int32_t> numbers;
+  for (int drawn = 0; drawn < 1000; ++drawn) {
+    numbers.push_back(anyNumber(random));
+    const std::int32_t bound = std::int32_t{1} << bits(random);
+    numbers.push_back(std::uniform_int_distribution<std::int32_t>(-bound, bound)(random));
+  }
+  return numbers;
+}
+
+// Each base with code of its own divides exactly as a division by a base known only when running.
+class RemaindersInBase : public testing::TestWithParam<std::int32_t> {};
+
+TEST_P(RemaindersInBase, AreThoseOfTheGeneralDivision) {
+  const std::int32_t base = GetParam();
+  for (const auto& numbers : {boundaryNumbers(base), randomNumbers(base)}) {
+    for (const std::int32_t number : numbers) {
+      EXPECT_EQ(remaindersIn(numconv::remaindersInBase(number, base)),
+                remaindersIn(numconv::remaindersDividingBy(number, base)))
+          << number << " in base " << base;
+    }
+  }
+}
+
+// Beyond ±36 too, where the general division itself is used.
+std::vector<std::int32_t> usableBasesUpTo(std::int32_t largest) {
+  std::vector<std::int32_t> bases;
+  for (std::int32_t base = -largest; base <= largest; ++base) {
+    if (numconv::isUsableBase(base)) {
+      bases.push_back(base);
+    }
+  }
+  return bases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBaseNearZero, RemaindersInBase,
+                         testing::ValuesIn(usableBasesUpTo(40)),
+                         [](const testing::TestParamInfo<std::int32_t>& base) {
+                           return (base.param < 0 ? "Minus" : "") +
+                                  std::to_string(std::abs(base.param));
+                         });
 
 }  // namespace
