@@ -43,7 +43,8 @@ Remainders remaindersInBase(std::int32_t number, std::int32_t base) {
   if (base < -kLargestConstantBase || base > kLargestConstantBase) {
     return remaindersDividingBy(number, base);
   }
-  return kRoutinesByBase[static_cast<std::size_t>(base + kLargestConstantBase)](number, base);
+  const std::int32_t routine = base + kLargestConstantBase;
+  return kRoutinesByBase[static_cast<std::size_t>(routine)](number, base);
 }
 
 BaseDigits digitsInBase(std::int32_t number, std::int32_t base) {
