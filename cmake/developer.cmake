@@ -9,10 +9,10 @@
 # Each target is there even where its tools are not: it then names them and the Debian packages
 # that bring them, and fails.
 file(GLOB_RECURSE cxx_sources CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
-     "${PROJECT_SOURCE_DIR}/console/*.[ch]pp" "${PROJECT_SOURCE_DIR}/numconv/*.[ch]pp"
-     "${PROJECT_SOURCE_DIR}/decbin/*.[ch]pp" "${PROJECT_SOURCE_DIR}/test/*.[ch]pp"
-     "${PROJECT_SOURCE_DIR}/fuzz/*.[ch]pp" "${PROJECT_SOURCE_DIR}/bench/*.[ch]pp"
-     "${PROJECT_SOURCE_DIR}/web/*.[ch]pp")
+     "${PROJECT_SOURCE_DIR}/console/*.[ch]pp" "${PROJECT_SOURCE_DIR}/terminal/*.[ch]pp"
+     "${PROJECT_SOURCE_DIR}/numconv/*.[ch]pp" "${PROJECT_SOURCE_DIR}/decbin/*.[ch]pp"
+     "${PROJECT_SOURCE_DIR}/test/*.[ch]pp" "${PROJECT_SOURCE_DIR}/fuzz/*.[ch]pp"
+     "${PROJECT_SOURCE_DIR}/bench/*.[ch]pp" "${PROJECT_SOURCE_DIR}/web/*.[ch]pp")
 
 # Defines TARGET as a command that names the tools it lacks (each in the Debian package of the
 # same name) and how to install them, and fails:
@@ -72,15 +72,16 @@ find_program(GCOVR gcovr)
 if(NOT GCOVR)
   missing_tools_target(coverage gcovr)
 else()
-  # Every line of console/, numconv/ and decbin/ that no test reached is listed by number.
-  # Branches the compiler adds for exceptions and for code it proved unreachable are left out,
-  # and so are the tests that build a source file a second time in another form.
+  # Every line of console/, terminal/, numconv/ and decbin/ that no test reached is listed by
+  # number. Branches the compiler adds for exceptions and for code it proved unreachable are left
+  # out, and so are the tests that build a source file a second time in another form.
   add_custom_target(
     coverage
     COMMAND
       "${GCOVR}" --root "${PROJECT_SOURCE_DIR}" --object-directory "${PROJECT_BINARY_DIR}"
-      --filter "${PROJECT_SOURCE_DIR}/console/" --filter "${PROJECT_SOURCE_DIR}/numconv/"
-      --filter "${PROJECT_SOURCE_DIR}/decbin/" --exclude-throw-branches
+      --filter "${PROJECT_SOURCE_DIR}/console/" --filter "${PROJECT_SOURCE_DIR}/terminal/"
+      --filter "${PROJECT_SOURCE_DIR}/numconv/" --filter "${PROJECT_SOURCE_DIR}/decbin/"
+      --exclude-throw-branches
       --exclude-unreachable-branches --exclude-directories ".*strtod_reader_tests.dir.*"
       --exclude-directories ".*narrow_long_double_tests.dir.*" --print-summary --sort-percentage
     WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" VERBATIM)

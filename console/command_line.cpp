@@ -1,15 +1,10 @@
 #include "console/command_line.hpp"
 
-#include <unistd.h>
-
-#include <iostream>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
-
-#include "console/descriptor_streams.hpp"
 
 namespace console {
 namespace {
@@ -111,17 +106,6 @@ std::variant<int, Options> answerCommandLine(const Program& program,
 std::span<const char* const> argumentsAfterName(int argc, const char* const* argv) {
   const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
   return arguments.subspan(arguments.empty() ? 0 : 1);
-}
-
-int runProgram(const Program& program, int argc, const char* const* argv) {
-  DescriptorOutput standardOutput(STDOUT_FILENO);
-  std::ostream output(&standardOutput);
-  const auto decided =
-      answerCommandLine(program, argumentsAfterName(argc, argv), output, std::cerr);
-  if (const int* status = std::get_if<int>(&decided)) {
-    return *status;
-  }
-  return converseOnStandardStreams(program, std::get<Options>(decided));
 }
 
 }  // namespace console

@@ -19,8 +19,17 @@ std::variant<int, Options> answerCommandLine(const Program& program,
 // The arguments that follow the program's name in `argv`; none when not even the name is given.
 std::span<const char* const> argumentsAfterName(int argc, const char* const* argv);
 
-// A whole console program: the command line answered, or else the dialogue on the standard
-// streams. Gives the exit status.
-int runProgram(const Program& program, int argc, const char* const* argv);
+// The command line answered on `output` and `errors`, or else the dialogue, which `converse` holds
+// with the options the command line gave: each front end passes its own streams and its own way
+// of conversing. Gives the exit status.
+template <typename Conversation>
+int answerCommandLineOrConverse(const Program& program, int argc, const char* const* argv,
+                                std::ostream& output, std::ostream& errors, Conversation converse) {
+  const auto decided = answerCommandLine(program, argumentsAfterName(argc, argv), output, errors);
+  if (const auto* options = std::get_if<Options>(&decided)) {
+    return converse(*options);
+  }
+  return std::get<int>(decided);
+}
 
 }  // namespace console

@@ -1,15 +1,7 @@
 #include "console/conversation.hpp"
 
-#include <unistd.h>
-
-#include <iostream>
 #include <istream>
 #include <ostream>
-
-#include "console/descriptor_streams.hpp"
-#if defined(NUMCONV_TOOLS_LINE_EDITOR)
-#include "console/line_editor.hpp"
-#endif
 
 namespace console {
 
@@ -41,27 +33,13 @@ int converse(const Program& program, const Options& options, std::istream& input
         dialogue.write("\n");
       }
       dialogue.flush();
-      reportFailure(errors, program.name, "read", failure.reason);
+      reportFailure(errors, program.name, "read", failure.code());
       return 1;
     }
   } catch (const OutputFailed& failure) {
-    reportFailure(errors, program.name, "write", failure.reason);
+    reportFailure(errors, program.name, "write", failure.code());
     return 1;
   }
-}
-
-int converseOnStandardStreams(const Program& program, const Options& options) {
-#if defined(NUMCONV_TOOLS_LINE_EDITOR)
-  if (const auto status = converseThroughLineEditor(program, options)) {
-    return *status;
-  }
-#endif
-  DescriptorInput inputBuffer(STDIN_FILENO);
-  DescriptorOutput outputBuffer(STDOUT_FILENO);
-  std::istream input(&inputBuffer);
-  std::ostream output(&outputBuffer);
-  return converse(program, options, input, output, std::cerr,
-                  isatty(STDOUT_FILENO) != 0 ? Screen::terminal : Screen::none);
 }
 
 }  // namespace console

@@ -43,8 +43,4 @@ int converse(const Program& program, const Options& options, std::istream& input
 void reportFailure(std::ostream& errors, std::string_view programName, std::string_view failure,
                    std::error_code reason);
 
-// converse() on the process's standard input and output, read and written with the system's own
-// calls so that each failure carries its reason.
-int converseOnStandardStreams(const Program& program, const Options& options);
-
 }  // namespace console

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -13,14 +14,20 @@
 namespace console {
 
 // Thrown where an answer should begin but the input has ended.
-struct InputEnded {};
-// Thrown once the input cannot be read. `reason` is the system's, where it gave one.
-struct InputFailed {
-  std::error_code reason;
+class InputEnded : public std::exception {
+ public:
+  [[nodiscard]] const char* what() const noexcept override { return "the input ended"; }
 };
-// Thrown once output that was written could not be delivered. `reason` as above.
-struct OutputFailed {
-  std::error_code reason;
+// Thrown once the input cannot be read. code() is the system's reason, or no error where it gave
+// none.
+class InputFailed : public std::system_error {
+ public:
+  explicit InputFailed(std::error_code reason = {}) : std::system_error(reason, "read") {}
+};
+// Thrown once output that was written could not be delivered. code() as above.
+class OutputFailed : public std::system_error {
+ public:
+  explicit OutputFailed(std::error_code reason = {}) : std::system_error(reason, "write") {}
 };
 
 // The blanks that formatted input skips before a value: space, tab, line break, vertical tab,

@@ -1,5 +1,5 @@
-// runProgram() in-process, on the process's own standard input and output, which the test points
-// at files for the time of a call.
+// terminal::runProgram() in-process, on the process's own standard input and output, which the test
+// points at files for the time of a call.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "console/command_line.hpp"
 #include "numconv/numconv.hpp"
 #include "numconv_transcripts.hpp"
+#include "terminal/standard_streams.hpp"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST(RunProgram, StartedWithoutAnyArgumentHoldsTheDialogue) {
   std::string output;
   {
     const RedirectedStandardStreams streams("10 2 5\n");
-    status = console::runProgram(numconv::kProgram, 0, arguments);
+    status = terminal::runProgram(numconv::kProgram, 0, arguments);
     output = streams.output();
   }
   EXPECT_EQ(status, 0);

@@ -5,7 +5,6 @@
 #include <iostream>
 #include <istream>
 #include <ostream>
-#include <variant>
 
 #include "console/command_line.hpp"
 
@@ -66,12 +65,10 @@ int converseOnPage(const console::Program& program, int argc, const char* const*
   PageOutput outputBuffer;
   std::istream input(&inputBuffer);
   std::ostream output(&outputBuffer);
-  const auto decided = console::answerCommandLine(program, console::argumentsAfterName(argc, argv),
-                                                  output, std::cerr);
-  const auto* const options = std::get_if<console::Options>(&decided);
-  const int status = options != nullptr
-                         ? console::converse(program, *options, input, output, std::cerr)
-                         : std::get<int>(decided);
+  const int status = console::answerCommandLineOrConverse(
+      program, argc, argv, output, std::cerr, [&](const console::Options& options) {
+        return console::converse(program, options, input, output, std::cerr);
+      });
   reportEnd(status);
   return status;
 }

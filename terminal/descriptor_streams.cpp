@@ -1,4 +1,4 @@
-#include "console/descriptor_streams.hpp"
+#include "terminal/descriptor_streams.hpp"
 
 #include <unistd.h>
 
@@ -8,7 +8,7 @@
 #include <limits>
 #include <system_error>
 
-namespace console {
+namespace terminal {
 namespace {
 
 // A count for one read or write call; on Windows those take an unsigned int.
@@ -46,4 +46,4 @@ std::streamsize DescriptorOutput::xsputn(const char_type* text, std::streamsize 
   return written;
 }
 
-}  // namespace console
+}  // namespace terminal

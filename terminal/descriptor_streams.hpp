@@ -3,7 +3,7 @@
 #include <array>
 #include <streambuf>
 
-namespace console {
+namespace terminal {
 
 // Stream buffers on a file descriptor, read and written with the system's own calls.
 //
@@ -37,4 +37,4 @@ class DescriptorOutput : public std::streambuf {
   int descriptor_;
 };
 
-}  // namespace console
+}  // namespace terminal
