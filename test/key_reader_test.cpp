@@ -2,10 +2,9 @@
 #include "terminal/key_reader.hpp"
 
 #include <gtest/gtest.h>
-#include <locale.h>
-#include <stdlib.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -18,12 +17,49 @@
 
 namespace {
 
+constexpr const char* kUtf8 = "C.UTF-8";
+constexpr const char* kC = "C";
+constexpr const char* kLatin1 = "de_DE.ISO-8859-1";
+
+// A Latin-1 locale, where every byte is a character of its own, made in a folder of its own the
+// first time a test asks for it and removed when the tests end; LOCPATH points newlocale() at it.
+class Latin1Locale {
+ public:
+  static void make() { static const Latin1Locale locale; }
+
+  Latin1Locale(const Latin1Locale&) = delete;
+  Latin1Locale& operator=(const Latin1Locale&) = delete;
+  ~Latin1Locale() {
+    unsetenv("LOCPATH");
+    std::filesystem::remove_all(folder_);
+  }
+
+ private:
+  Latin1Locale() {
+    std::string folder = testing::TempDir() + "key-reader-XXXXXX";
+    if (mkdtemp(folder.data()) == nullptr) {
+      throw std::system_error(errno, std::generic_category(), "mkdtemp");
+    }
+    folder_ = folder;
+    const std::string command = "localedef -f ISO-8859-1 -i de_DE '" + folder + "/" + kLatin1 + "'";
+    if (std::system(command.c_str()) != 0 || setenv("LOCPATH", folder.c_str(), 1) != 0) {
+      std::filesystem::remove_all(folder_);
+      throw std::runtime_error("localedef could not make a Latin-1 locale");
+    }
+  }
+
+  std::filesystem::path folder_;
+};
+
 // The calling thread decodes in the named locale until the end of the scope; the process's own
 // locale is left alone. Throws std::runtime_error when the locale is not there.
 class ThreadLocale {
  public:
-  explicit ThreadLocale(const std::string& name)
-      : locale_(newlocale(LC_CTYPE_MASK, name.c_str(), static_cast<locale_t>(nullptr))) {
+  explicit ThreadLocale(const std::string& name) {
+    if (name == kLatin1) {
+      Latin1Locale::make();
+    }
+    locale_ = newlocale(LC_CTYPE_MASK, name.c_str(), static_cast<locale_t>(nullptr));
     if (locale_ == static_cast<locale_t>(nullptr)) {
       throw std::runtime_error("no locale " + name);
     }
@@ -37,13 +73,9 @@ class ThreadLocale {
   }
 
  private:
-  locale_t locale_;
+  locale_t locale_ = static_cast<locale_t>(nullptr);
   locale_t previous_ = static_cast<locale_t>(nullptr);
 };
-
-constexpr const char* kUtf8 = "C.UTF-8";
-constexpr const char* kC = "C";
-constexpr const char* kLatin1 = "de_DE.ISO-8859-1";
 
 // Every key `bytes` give, up to the end of the input.
 std::wstring keysOf(const std::string& bytes) {
@@ -72,26 +104,7 @@ void PrintTo(const Decoding& row, std::ostream* out) {
   *out << row.name;
 }
 
-// A Latin-1 locale, where every byte is a character of its own, made once in a folder of the
-// suite's own; LOCPATH points newlocale() at it.
-class KeyDecoding : public testing::TestWithParam<Decoding> {
- public:
-  static void SetUpTestSuite() {
-    std::string folder = testing::TempDir() + "key-reader-XXXXXX";
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    localeFolder_ = folder;
-    const std::string command = "localedef -f ISO-8859-1 -i de_DE '" + folder + "/" + kLatin1 + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "localedef could not make a Latin-1 locale";
-    ASSERT_EQ(setenv("LOCPATH", folder.c_str(), 1), 0);
-  }
-  static void TearDownTestSuite() {
-    unsetenv("LOCPATH");
-    std::filesystem::remove_all(localeFolder_);
-  }
-
- private:
-  static inline std::filesystem::path localeFolder_;
-};
+class KeyDecoding : public testing::TestWithParam<Decoding> {};
 
 TEST_P(KeyDecoding, GivesEveryKey) {
   const Decoding& row = GetParam();
@@ -125,7 +138,7 @@ const Decoding kDecodings[] = {
 INSTANTIATE_TEST_SUITE_P(Locales, KeyDecoding, testing::ValuesIn(kDecodings),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(KeyDecoding, EveryByteIsACharacterInLatin1Only) {
+TEST(KeyReader, EveryByteIsACharacterInLatin1Only) {
   for (const char* name : {kUtf8, kC, kLatin1}) {
     const ThreadLocale locale(name);
     EXPECT_EQ(terminal::decodesEveryByte(), std::string(name) == kLatin1) << name;
