@@ -7,7 +7,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "child_process.hpp"
+#include "temporary_folder.hpp"
 
 namespace {
 
@@ -50,6 +50,16 @@ const std::string kCtrlQ = "\x11";
 const std::string kHome = "\x01";   // Ctrl-A
 const std::string kRight = "\x06";  // Ctrl-F
 
+// What a row needs in a folder of its own, made when its test runs.
+enum class Home {
+  none,
+  // ~/.editrc, where Ctrl-T deletes the character before the cursor instead of swapping the last
+  // two.
+  withEditrc,
+  // A Latin-1 locale, where every byte is a character of its own, selected in the environment.
+  withLatin1Locale,
+};
+
 // A few keys typed at the first prompt, and what the screen shows once they are taken.
 struct Keys {
   const char* name;
@@ -57,30 +67,31 @@ struct Keys {
   std::vector<std::string> environment;
   std::string keys;
   std::string screenEnd;
+  Home home = Home::none;
 };
 
 void PrintTo(const Keys& row, std::ostream* output) {
   *output << row.name;
 }
 
-std::string editrcHome() {
-  std::string home = testing::TempDir() + "editrc-home";
-  std::filesystem::create_directories(home);
-  // Ctrl-T deletes the character before the cursor, instead of swapping the last two.
-  std::ofstream(home + "/.editrc") << "bind ^T ed-delete-prev-char\n";
-  return home;
-}
-
-// A Latin-1 locale, where every byte is a character of its own, made for the test in a folder
-// of its own: the environment that selects it, and the command that makes it.
-const std::string kLatin1Folder = testing::TempDir() + "latin1-locale-" + std::to_string(getpid());
-const std::vector<std::string> kLatin1 = {"LOCPATH=" + kLatin1Folder, "LC_ALL=de_DE.ISO-8859-1"};
-
-bool makeLatin1Locale() {
-  std::filesystem::create_directories(kLatin1Folder);
-  const std::string command =
-      "localedef -f ISO-8859-1 -i de_DE '" + kLatin1Folder + "/de_DE.ISO-8859-1'";
-  return std::system(command.c_str()) == 0;
+// The settings that point the program at what `home` asks for, made in `folder`.
+std::vector<std::string> prepare(Home home, const testing_support::TemporaryFolder& folder) {
+  switch (home) {
+    case Home::withEditrc:
+      std::ofstream(folder / ".editrc") << "bind ^T ed-delete-prev-char\n";
+      return {"HOME=" + folder.path()};
+    case Home::withLatin1Locale: {
+      const std::string command =
+          "localedef -f ISO-8859-1 -i de_DE '" + (folder / "de_DE.ISO-8859-1") + "'";
+      if (std::system(command.c_str()) != 0) {
+        ADD_FAILURE() << "localedef could not make a Latin-1 locale";
+      }
+      return {"LOCPATH=" + folder.path(), "LC_ALL=de_DE.ISO-8859-1"};
+    }
+    case Home::none:
+      break;
+  }
+  return {};
 }
 
 const std::vector<Keys>& keyRows() {
@@ -121,10 +132,14 @@ const std::vector<Keys>& keyRows() {
        "\xef\xbf\xbd" + decbinAnswer("")},
       // In Latin-1 each byte is a character: Backspace takes back the second of two, and the
       // first is a failed answer after the 5.
-      {"Latin1Backspace", &kDecbin, kLatin1, "5\xc3\xa9" + kBackspace + "\r",
-       decbinAnswer("101") + kHeading + "\n\n\n\n" + kPrompt},
+      {"Latin1Backspace",
+       &kDecbin,
+       {},
+       "5\xc3\xa9" + kBackspace + "\r",
+       decbinAnswer("101") + kHeading + "\n\n\n\n" + kPrompt,
+       Home::withLatin1Locale},
       // ... and \xff (\u00ff) is a failed answer, not the end of the input.
-      {"Latin1ByteFFInAnAnswer", &kDecbin, kLatin1, "\xff\r", decbinAnswer("")},
+      {"Latin1ByteFFInAnAnswer", &kDecbin, {}, "\xff\r", decbinAnswer(""), Home::withLatin1Locale},
       // A byte that breaks a character off is a key of its own: here Backspace, which takes back
       // the broken character.
       {"UTF8BrokenCharacter",
@@ -137,7 +152,7 @@ const std::vector<Keys>& keyRows() {
        {},
        "10" + kCtrlD + " 2 5\r",
        "\n" + kSecondBase + kNumber + "101\n" + kFirstBase},
-      {"EditrcFromHome", &kDecbin, {"HOME=" + editrcHome()}, "56\x14\r", decbinAnswer("101")},
+      {"EditrcFromHome", &kDecbin, {}, "56\x14\r", decbinAnswer("101"), Home::withEditrc},
   };
   return rows;
 }
@@ -146,11 +161,12 @@ class KeysAtATerminal : public testing::TestWithParam<Keys> {};
 
 TEST_P(KeysAtATerminal, ReachTheAnswer) {
   const Keys& row = GetParam();
-  if (row.environment == kLatin1) {
-    ASSERT_TRUE(makeLatin1Locale()) << "localedef could not make a Latin-1 locale";
-  }
+  const testing_support::TemporaryFolder folder;
   TerminalSession::Setup setup;
   setup.environment = row.environment;
+  const std::vector<std::string> home = prepare(row.home, folder);
+  ASSERT_FALSE(HasFailure());
+  setup.environment.insert(setup.environment.end(), home.begin(), home.end());
   TerminalSession terminal(*row.program, setup);
   const bool isDecbin = row.program == &kDecbin;
   ASSERT_TRUE(terminal.waitForScreenToEndWith(isDecbin ? kPrompt : kFirstBase));
@@ -158,9 +174,6 @@ TEST_P(KeysAtATerminal, ReachTheAnswer) {
   ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal(row.screenEnd))) << terminal.screen();
   terminal.type(kCtrlD);
   EXPECT_EQ(terminal.waitForExit(), 0) << terminal.screen();
-  if (row.environment == kLatin1) {
-    std::filesystem::remove_all(kLatin1Folder);
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEditor, KeysAtATerminal, testing::ValuesIn(keyRows()),
