@@ -4,13 +4,11 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "child_process.hpp"
@@ -192,8 +190,8 @@ TEST(LineEditor, KeepsEditingTheLineWhenSuspendedAgainAndAgain) {
   shell.type(typed);
   for (const char* more : {"3", "5"}) {
     ASSERT_TRUE(shell.waitForScreenToEndWith(kPrompt + typed));
-    // A person's pause: decbin is back waiting for the next key, as it is when a person types.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // decbin is back waiting for the next key, as it is when a person types.
+    ASSERT_TRUE(shell.waitUntilIdle());
     shell.type("\x1a");
     ASSERT_TRUE(shell.waitForScreenToEndWith("$ ")) << shell.screen();
     shell.type("fg\r");
@@ -358,7 +356,7 @@ TEST_F(ResizedTerminal, ResizedAsTheNextLineBegins) {
   // No wait for the answer: the resize comes while decbin answers and starts the next line.
   terminal_.type("5\r");
   columns_ = 60;
-  terminal_.resize(60);
+  terminal_.resizeAtOnce(60);
   linesAbove_.insert(linesAbove_.end(), {kPrompt + "5", "", "Binary number:", "101", "", "", ""});
   ASSERT_TRUE(terminal_.waitForScreenToShow(screenWith(""))) << terminal_.shown();
   resizeAndSee(40, "");
@@ -370,10 +368,10 @@ TEST_F(ResizedTerminal, ResizedAsTheNextLineBegins) {
 
 TEST_F(ResizedTerminal, ResizedWhileOutputIsStopped) {
   typeAndSee("1", "1");
-  // Ctrl-S: the echo of the 2 and the redraw wait for Ctrl-Q. A person's pause lets decbin take
-  // the 2 before the resize.
+  // Ctrl-S: the echo of the 2 and the redraw wait for Ctrl-Q. decbin takes the 2 before the
+  // resize.
   terminal_.type(kCtrlS + "2");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(terminal_.waitUntilIdle());
   terminal_.resize(60);
   columns_ = 60;
   terminal_.type(kCtrlQ);
@@ -387,7 +385,7 @@ TEST_F(ResizedTerminal, ResizedAfterTheLastLine) {
   resizeAndSee(60, "");
   // Ctrl-S holds decbin's last line break while it ends; the terminal is resized meanwhile.
   terminal_.type(kCtrlS + kCtrlD);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(terminal_.waitUntilIdle());
   terminal_.resize(50);
   terminal_.type(kCtrlQ);
   EXPECT_EQ(terminal_.waitForExit(), 0) << terminal_.shown();
@@ -402,7 +400,7 @@ TEST(AtATerminal, CtrlCIgnoredWhereTheProgramWasStartedStaysIgnored) {
   terminal.type("12");
   ASSERT_TRUE(terminal.waitForScreenToEndWith("12"));
   terminal.type("\x03");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(terminal.waitUntilIdle());
   terminal.type("3\r");
   ASSERT_TRUE(terminal.waitForScreenToShow(kDecbinBanner + kPrompt +
                                            "123\n\nBinary number:\n1111011\n\n\n\nEnter number:"))
