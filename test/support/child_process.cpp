@@ -207,7 +207,7 @@ std::string onTerminal(std::string_view text) {
 }
 
 TerminalSession::TerminalSession(const std::string& program, Output output)
-    : TerminalSession(program, Setup{output, Input::terminal, {}, {}, kColumns}) {}
+    : TerminalSession(program, Setup{output, Input::terminal, {}, {}, kColumns, {}}) {}
 
 TerminalSession::TerminalSession(const std::string& program, const Setup& setup)
     : shown_(setup.columns) {
@@ -250,6 +250,12 @@ TerminalSession::TerminalSession(const std::string& program, const Setup& setup)
     // A terminal of a well-known kind, whatever the tests run in, and no editor settings but
     // those a test gives.
     setenv("TERM", "xterm", 1);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (const int signal : setup.blockedSignals) {
+      sigaddset(&blocked, signal);
+    }
+    sigprocmask(SIG_BLOCK, &blocked, nullptr);
     unsetenv("EDITRC");
     for (const std::string& setting : setup.environment) {
       putenv(const_cast<char*>(setting.c_str()));
@@ -444,6 +450,16 @@ void TerminalSession::resizeAtOnce(int columns) {
 bool TerminalSession::waitForScreenToShow(std::string_view text, std::size_t from) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
   while (shown_.text() != text || screen_.size() <= from) {
+    if (!readMore(deadline)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TerminalSession::waitForShownToEndWith(std::string_view text) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (!shown_.text().ends_with(text)) {
     if (!readMore(deadline)) {
       return false;
     }

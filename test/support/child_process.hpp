@@ -75,6 +75,7 @@ class TerminalSession {
     std::vector<std::string> environment;  // NAME=value settings for the program
     std::vector<std::string> arguments;    // given to the program after its name
     int columns = 80;                      // the terminal's width; it is 24 rows high
+    std::vector<int> blockedSignals;       // blocked when the program starts, as by its parent
   };
 
   explicit TerminalSession(const std::string& program, Output output = Output::terminal);
@@ -106,6 +107,9 @@ class TerminalSession {
   // Waits until the screen shows exactly `text` (see ScreenModel::text()) with more than the
   // first `from` bytes of screen() shown. False on a timeout.
   bool waitForScreenToShow(std::string_view text, std::size_t from = 0);
+  // Waits until what the screen shows (see ScreenModel::text()) ends with `text`. False on a
+  // timeout.
+  bool waitForShownToEndWith(std::string_view text);
   // What the screen shows now: everything shown so far as a terminal lays it out.
   [[nodiscard]] std::string shown() const { return shown_.text(); }
   // Waits for the program to end; its exit status, or -1 when it did not exit by itself (see
