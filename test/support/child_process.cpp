@@ -423,8 +423,8 @@ bool TerminalSession::waitUntilIdle() {
       return false;
     }
     // Reading on meanwhile, so that the program is never held up by a full terminal.
-    if (!readMore(std::min(deadline, std::chrono::steady_clock::now() +
-                                         std::chrono::milliseconds(1)))) {
+    if (!readMore(
+            std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(1)))) {
       usleep(1000);
     }
   }
