@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "child_process.hpp"
+#include "temporary_folder.hpp"
 
 namespace {
 
@@ -81,14 +81,13 @@ class CommandLine : public testing::TestWithParam<Case> {};
 
 TEST_P(CommandLine, IsAnsweredWithoutReadingTheInput) {
   const Case& expected = GetParam();
-  // A file of its own for each case: the cases may run at once.
-  const std::string answers = testing::TempDir() + "command-line-answers-" + expected.name;
+  const testing_support::TemporaryFolder folder;
+  const std::string answers = folder / "answers";
   std::ofstream(answers) << "10 2 10\n5\n";
   testing_support::Streams streams;
   streams.input = Input::file;
   streams.inputFile = answers;
   const auto finished = testing_support::run(expected.command, "", streams);
-  std::remove(answers.c_str());
   EXPECT_EQ(finished.exitStatus, expected.exitStatus);
   EXPECT_EQ(finished.output, expected.output);
   EXPECT_EQ(finished.errors, expected.errors);

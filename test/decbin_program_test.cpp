@@ -2,11 +2,11 @@
 // to write.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "child_process.hpp"
+#include "temporary_folder.hpp"
 
 namespace {
 
@@ -65,7 +65,8 @@ TEST(DecbinProgram, StopsAtOnceWhenItsOutputCannotBeWritten) {
 }
 
 TEST(DecbinProgram, ReadsNothingMoreOnceItsOutputCannotBeWritten) {
-  const std::string answers = testing::TempDir() + "decbin-answers";
+  const testing_support::TemporaryFolder folder;
+  const std::string answers = folder / "answers";
   {
     std::ofstream file(answers);
     for (int answer = 0; answer < 200000; ++answer) {
@@ -77,7 +78,6 @@ TEST(DecbinProgram, ReadsNothingMoreOnceItsOutputCannotBeWritten) {
   streams.inputFile = answers;
   streams.output = Output::devFull;
   const auto finished = run({kProgram}, "", streams);
-  std::remove(answers.c_str());
   EXPECT_EQ(finished.exitStatus, 1);
   EXPECT_EQ(finished.errors, "decbin: write error: No space left on device\n");
   // The banner and first prompt are written out before the first read, and fail.

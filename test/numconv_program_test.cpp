@@ -2,12 +2,12 @@
 // to write.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "child_process.hpp"
+#include "temporary_folder.hpp"
 
 namespace {
 
@@ -62,7 +62,8 @@ TEST(NumconvProgram, CostsNoWritePerPromptOnPipedAnswers) {
   for (int cycle = 0; cycle < kCycles; ++cycle) {
     answers.append("8 10 ").append(std::to_string(cycle)).append("\n");
   }
-  const std::string trace = testing::TempDir() + "numconv-writes";
+  const testing_support::TemporaryFolder folder;
+  const std::string trace = folder / "writes";
   // The leak checker of a sanitizer build cannot work under a tracer.
   const auto finished = run(
       {"strace", "-E", "ASAN_OPTIONS=detect_leaks=0", "-e", "trace=write", "-o", trace, kProgram},
@@ -73,7 +74,6 @@ TEST(NumconvProgram, CostsNoWritePerPromptOnPipedAnswers) {
   for (std::string call; std::getline(traced, call);) {
     writes += call.starts_with("write(1,") ? 1 : 0;
   }
-  std::remove(trace.c_str());
   // Output goes out in large pieces: one write for some hundreds of cycles.
   EXPECT_GT(writes, 0);
   EXPECT_LT(writes, kCycles / 100);

@@ -10,6 +10,7 @@
 
 #include "numconv/numconv.hpp"
 #include "numconv_transcripts.hpp"
+#include "temporary_folder.hpp"
 #include "terminal/standard_streams.hpp"
 
 namespace {
@@ -47,8 +48,9 @@ class RedirectedStandardStreams {
     close(from);
   }
 
-  std::string inputPath_ = testing::TempDir() + "run-program-input";
-  std::string outputPath_ = testing::TempDir() + "run-program-output";
+  testing_support::TemporaryFolder folder_;
+  std::string inputPath_ = folder_ / "input";
+  std::string outputPath_ = folder_ / "output";
   int savedInput_ = -1;
   int savedOutput_ = -1;
 };

@@ -4,17 +4,15 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "child_process.hpp"
+#include "temporary_folder.hpp"
 
 namespace {
 
@@ -50,6 +48,16 @@ const std::string kCtrlQ = "\x11";
 const std::string kHome = "\x01";   // Ctrl-A
 const std::string kRight = "\x06";  // Ctrl-F
 
+// What a row needs in a folder of its own, made when its test runs.
+enum class Home {
+  none,
+  // ~/.editrc, where Ctrl-T deletes the character before the cursor instead of swapping the last
+  // two.
+  withEditrc,
+  // A Latin-1 locale, where every byte is a character of its own, selected in the environment.
+  withLatin1Locale,
+};
+
 // A few keys typed at the first prompt, and what the screen shows once they are taken.
 struct Keys {
   const char* name;
@@ -57,30 +65,31 @@ struct Keys {
   std::vector<std::string> environment;
   std::string keys;
   std::string screenEnd;
+  Home home = Home::none;
 };
 
 void PrintTo(const Keys& row, std::ostream* output) {
   *output << row.name;
 }
 
-std::string editrcHome() {
-  std::string home = testing::TempDir() + "editrc-home";
-  std::filesystem::create_directories(home);
-  // Ctrl-T deletes the character before the cursor, instead of swapping the last two.
-  std::ofstream(home + "/.editrc") << "bind ^T ed-delete-prev-char\n";
-  return home;
-}
-
-// A Latin-1 locale, where every byte is a character of its own, made for the test in a folder
-// of its own: the environment that selects it, and the command that makes it.
-const std::string kLatin1Folder = testing::TempDir() + "latin1-locale-" + std::to_string(getpid());
-const std::vector<std::string> kLatin1 = {"LOCPATH=" + kLatin1Folder, "LC_ALL=de_DE.ISO-8859-1"};
-
-bool makeLatin1Locale() {
-  std::filesystem::create_directories(kLatin1Folder);
-  const std::string command =
-      "localedef -f ISO-8859-1 -i de_DE '" + kLatin1Folder + "/de_DE.ISO-8859-1'";
-  return std::system(command.c_str()) == 0;
+// The settings that point the program at what `home` asks for, made in `folder`.
+std::vector<std::string> prepare(Home home, const testing_support::TemporaryFolder& folder) {
+  switch (home) {
+    case Home::withEditrc:
+      std::ofstream(folder / ".editrc") << "bind ^T ed-delete-prev-char\n";
+      return {"HOME=" + folder.path()};
+    case Home::withLatin1Locale: {
+      const std::string command =
+          "localedef -f ISO-8859-1 -i de_DE '" + (folder / "de_DE.ISO-8859-1") + "'";
+      if (std::system(command.c_str()) != 0) {
+        ADD_FAILURE() << "localedef could not make a Latin-1 locale";
+      }
+      return {"LOCPATH=" + folder.path(), "LC_ALL=de_DE.ISO-8859-1"};
+    }
+    case Home::none:
+      break;
+  }
+  return {};
 }
 
 const std::vector<Keys>& keyRows() {
@@ -121,10 +130,14 @@ const std::vector<Keys>& keyRows() {
        "\xef\xbf\xbd" + decbinAnswer("")},
       // In Latin-1 each byte is a character: Backspace takes back the second of two, and the
       // first is a failed answer after the 5.
-      {"Latin1Backspace", &kDecbin, kLatin1, "5\xc3\xa9" + kBackspace + "\r",
-       decbinAnswer("101") + kHeading + "\n\n\n\n" + kPrompt},
+      {"Latin1Backspace",
+       &kDecbin,
+       {},
+       "5\xc3\xa9" + kBackspace + "\r",
+       decbinAnswer("101") + kHeading + "\n\n\n\n" + kPrompt,
+       Home::withLatin1Locale},
       // ... and \xff (\u00ff) is a failed answer, not the end of the input.
-      {"Latin1ByteFFInAnAnswer", &kDecbin, kLatin1, "\xff\r", decbinAnswer("")},
+      {"Latin1ByteFFInAnAnswer", &kDecbin, {}, "\xff\r", decbinAnswer(""), Home::withLatin1Locale},
       // A byte that breaks a character off is a key of its own: here Backspace, which takes back
       // the broken character.
       {"UTF8BrokenCharacter",
@@ -137,7 +150,7 @@ const std::vector<Keys>& keyRows() {
        {},
        "10" + kCtrlD + " 2 5\r",
        "\n" + kSecondBase + kNumber + "101\n" + kFirstBase},
-      {"EditrcFromHome", &kDecbin, {"HOME=" + editrcHome()}, "56\x14\r", decbinAnswer("101")},
+      {"EditrcFromHome", &kDecbin, {}, "56\x14\r", decbinAnswer("101"), Home::withEditrc},
   };
   return rows;
 }
@@ -146,11 +159,12 @@ class KeysAtATerminal : public testing::TestWithParam<Keys> {};
 
 TEST_P(KeysAtATerminal, ReachTheAnswer) {
   const Keys& row = GetParam();
-  if (row.environment == kLatin1) {
-    ASSERT_TRUE(makeLatin1Locale()) << "localedef could not make a Latin-1 locale";
-  }
+  const testing_support::TemporaryFolder folder;
   TerminalSession::Setup setup;
   setup.environment = row.environment;
+  const std::vector<std::string> home = prepare(row.home, folder);
+  ASSERT_FALSE(HasFailure());
+  setup.environment.insert(setup.environment.end(), home.begin(), home.end());
   TerminalSession terminal(*row.program, setup);
   const bool isDecbin = row.program == &kDecbin;
   ASSERT_TRUE(terminal.waitForScreenToEndWith(isDecbin ? kPrompt : kFirstBase));
@@ -158,9 +172,6 @@ TEST_P(KeysAtATerminal, ReachTheAnswer) {
   ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal(row.screenEnd))) << terminal.screen();
   terminal.type(kCtrlD);
   EXPECT_EQ(terminal.waitForExit(), 0) << terminal.screen();
-  if (row.environment == kLatin1) {
-    std::filesystem::remove_all(kLatin1Folder);
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEditor, KeysAtATerminal, testing::ValuesIn(keyRows()),
@@ -179,8 +190,8 @@ TEST(LineEditor, KeepsEditingTheLineWhenSuspendedAgainAndAgain) {
   shell.type(typed);
   for (const char* more : {"3", "5"}) {
     ASSERT_TRUE(shell.waitForScreenToEndWith(kPrompt + typed));
-    // A person's pause: decbin is back waiting for the next key, as it is when a person types.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // decbin is back waiting for the next key, as it is when a person types.
+    ASSERT_TRUE(shell.waitUntilIdle());
     shell.type("\x1a");
     ASSERT_TRUE(shell.waitForScreenToEndWith("$ ")) << shell.screen();
     shell.type("fg\r");
@@ -345,7 +356,7 @@ TEST_F(ResizedTerminal, ResizedAsTheNextLineBegins) {
   // No wait for the answer: the resize comes while decbin answers and starts the next line.
   terminal_.type("5\r");
   columns_ = 60;
-  terminal_.resize(60);
+  terminal_.resizeAtOnce(60);
   linesAbove_.insert(linesAbove_.end(), {kPrompt + "5", "", "Binary number:", "101", "", "", ""});
   ASSERT_TRUE(terminal_.waitForScreenToShow(screenWith(""))) << terminal_.shown();
   resizeAndSee(40, "");
@@ -357,10 +368,10 @@ TEST_F(ResizedTerminal, ResizedAsTheNextLineBegins) {
 
 TEST_F(ResizedTerminal, ResizedWhileOutputIsStopped) {
   typeAndSee("1", "1");
-  // Ctrl-S: the echo of the 2 and the redraw wait for Ctrl-Q. A person's pause lets decbin take
-  // the 2 before the resize.
+  // Ctrl-S: the echo of the 2 and the redraw wait for Ctrl-Q. decbin takes the 2 before the
+  // resize.
   terminal_.type(kCtrlS + "2");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(terminal_.waitUntilIdle());
   terminal_.resize(60);
   columns_ = 60;
   terminal_.type(kCtrlQ);
@@ -374,7 +385,7 @@ TEST_F(ResizedTerminal, ResizedAfterTheLastLine) {
   resizeAndSee(60, "");
   // Ctrl-S holds decbin's last line break while it ends; the terminal is resized meanwhile.
   terminal_.type(kCtrlS + kCtrlD);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(terminal_.waitUntilIdle());
   terminal_.resize(50);
   terminal_.type(kCtrlQ);
   EXPECT_EQ(terminal_.waitForExit(), 0) << terminal_.shown();
@@ -389,7 +400,7 @@ TEST(AtATerminal, CtrlCIgnoredWhereTheProgramWasStartedStaysIgnored) {
   terminal.type("12");
   ASSERT_TRUE(terminal.waitForScreenToEndWith("12"));
   terminal.type("\x03");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(terminal.waitUntilIdle());
   terminal.type("3\r");
   ASSERT_TRUE(terminal.waitForScreenToShow(kDecbinBanner + kPrompt +
                                            "123\n\nBinary number:\n1111011\n\n\n\nEnter number:"))

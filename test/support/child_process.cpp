@@ -12,6 +12,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace testing_support {
@@ -204,7 +207,7 @@ std::string onTerminal(std::string_view text) {
 }
 
 TerminalSession::TerminalSession(const std::string& program, Output output)
-    : TerminalSession(program, Setup{output, Input::terminal, {}, {}, kColumns}) {}
+    : TerminalSession(program, Setup{output, Input::terminal, {}, {}, kColumns, {}}) {}
 
 TerminalSession::TerminalSession(const std::string& program, const Setup& setup)
     : shown_(setup.columns) {
@@ -247,6 +250,12 @@ TerminalSession::TerminalSession(const std::string& program, const Setup& setup)
     // A terminal of a well-known kind, whatever the tests run in, and no editor settings but
     // those a test gives.
     setenv("TERM", "xterm", 1);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (const int signal : setup.blockedSignals) {
+      sigaddset(&blocked, signal);
+    }
+    sigprocmask(SIG_BLOCK, &blocked, nullptr);
     unsetenv("EDITRC");
     for (const std::string& setting : setup.environment) {
       putenv(const_cast<char*>(setting.c_str()));
@@ -337,10 +346,100 @@ bool TerminalSession::readMore(std::chrono::steady_clock::time_point deadline) {
   return true;
 }
 
-void TerminalSession::resize(int columns) {
-  // What the program wrote before is laid out at the old width first.
-  while (readMore(std::chrono::steady_clock::now() + std::chrono::milliseconds(20))) {
+void TerminalSession::readWritten() {
+  // A poll of the terminal first hands on whatever the program wrote that the terminal has not
+  // yet passed on to be read.
+  pollfd watched{terminal_, POLLIN, 0};
+  while (poll(&watched, 1, 0) > 0 && (watched.revents & POLLIN) != 0) {
+    char chunk[4096];
+    const ssize_t got = read(terminal_, chunk, sizeof chunk);
+    if (got <= 0) {
+      return;
+    }
+    screen_.append(chunk, static_cast<std::size_t>(got));
+    shown_.show(std::string_view(chunk, static_cast<std::size_t>(got)));
   }
+}
+
+namespace {
+
+// The state (R running, S sleeping, T stopped, Z ended, ...) of each process in `group`.
+std::vector<char> statesOfGroup(pid_t group) {
+  std::vector<char> states;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) {
+      continue;
+    }
+    std::ifstream file(entry.path() / "stat");
+    std::string stat;
+    if (!std::getline(file, stat)) {
+      continue;  // ended meanwhile
+    }
+    // After the command's name, in parentheses: the state, the parent and the group.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    char state = 0;
+    pid_t parent = 0;
+    pid_t processGroup = 0;
+    if (fields >> state >> parent >> processGroup && processGroup == group) {
+      states.push_back(state);
+    }
+  }
+  return states;
+}
+
+}  // namespace
+
+bool TerminalSession::idle() const {
+  const int keyboard = inputTerminal_ >= 0 ? inputTerminal_ : terminal_;
+  // The program's side of the keyboard, opened for a moment: a poll there hands on what was typed
+  // but not yet passed on to be read, and then the count of unread bytes is true.
+  const char* side = ptsname(keyboard);
+  const int programsSide = side == nullptr ? -1 : open(side, O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (programsSide >= 0) {
+    pollfd watched{programsSide, POLLIN, 0};
+    poll(&watched, 1, 0);
+    int unread = 0;
+    const bool counted = ioctl(programsSide, FIONREAD, &unread) == 0;
+    close(programsSide);
+    if (counted && unread > 0) {
+      return false;
+    }
+  }
+  const pid_t group = tcgetpgrp(terminal_);
+  if (group <= 0) {
+    return true;  // nobody left to read
+  }
+  const std::vector<char> states = statesOfGroup(group);
+  return std::all_of(states.begin(), states.end(), [](char state) {
+    return state == 'S' || state == 'T' || state == 't' || state == 'Z' || state == 'X';
+  });
+}
+
+bool TerminalSession::waitUntilIdle() {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (!idle()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      return false;
+    }
+    // Reading on meanwhile, so that the program is never held up by a full terminal.
+    if (!readMore(
+            std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(1)))) {
+      usleep(1000);
+    }
+  }
+  return true;
+}
+
+void TerminalSession::resize(int columns) {
+  if (!waitUntilIdle()) {
+    fail("the program did not come to wait for keys");
+  }
+  readWritten();
+  resizeAtOnce(columns);
+}
+
+void TerminalSession::resizeAtOnce(int columns) {
   shown_.resize(columns);
   const winsize size{kRows, static_cast<unsigned short>(columns), 0, 0};
   if (ioctl(terminal_, TIOCSWINSZ, &size) != 0) {
@@ -351,6 +450,16 @@ void TerminalSession::resize(int columns) {
 bool TerminalSession::waitForScreenToShow(std::string_view text, std::size_t from) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
   while (shown_.text() != text || screen_.size() <= from) {
+    if (!readMore(deadline)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TerminalSession::waitForShownToEndWith(std::string_view text) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (!shown_.text().ends_with(text)) {
     if (!readMore(deadline)) {
       return false;
     }

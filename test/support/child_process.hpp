@@ -75,6 +75,7 @@ class TerminalSession {
     std::vector<std::string> environment;  // NAME=value settings for the program
     std::vector<std::string> arguments;    // given to the program after its name
     int columns = 80;                      // the terminal's width; it is 24 rows high
+    std::vector<int> blockedSignals;       // blocked when the program starts, as by its parent
   };
 
   explicit TerminalSession(const std::string& program, Output output = Output::terminal);
@@ -92,11 +93,23 @@ class TerminalSession {
   void hangUpInput();
   // Sends the program `signal`, as the terminal does when it is resized, for instance.
   void sendSignal(int signal) const;
-  // The terminal gets `columns` wide, and tells the program so, as a window that is resized.
+  // Waits until the program has taken every key typed and waits again (or has stopped or ended):
+  // the terminal holds no key unread, and every process in the terminal's foreground group
+  // sleeps. Keys count as unread only once their line is complete where the terminal gathers
+  // lines (the editor's keys are read as they come). False on a timeout.
+  bool waitUntilIdle();
+  // The terminal gets `columns` wide, and tells the program so, as a window that is resized. What
+  // the program writes for the keys typed so far is laid out at the old width first.
   void resize(int columns);
+  // The same at once, whatever the program is doing: what it writes from now on is laid out at the
+  // new width, as a terminal lays out what it reads after the resize.
+  void resizeAtOnce(int columns);
   // Waits until the screen shows exactly `text` (see ScreenModel::text()) with more than the
   // first `from` bytes of screen() shown. False on a timeout.
   bool waitForScreenToShow(std::string_view text, std::size_t from = 0);
+  // Waits until what the screen shows (see ScreenModel::text()) ends with `text`. False on a
+  // timeout.
+  bool waitForShownToEndWith(std::string_view text);
   // What the screen shows now: everything shown so far as a terminal lays it out.
   [[nodiscard]] std::string shown() const { return shown_.text(); }
   // Waits for the program to end; its exit status, or -1 when it did not exit by itself (see
@@ -115,6 +128,9 @@ class TerminalSession {
 
  private:
   bool readMore(std::chrono::steady_clock::time_point deadline);
+  // Reads everything the program has written by now.
+  void readWritten();
+  [[nodiscard]] bool idle() const;
 
   int terminal_ = -1;
   int inputTerminal_ = -1;
