@@ -1,10 +1,10 @@
 #pragma once
 
-#include <csignal>
 #include <termios.h>
 
 #include <array>
 #include <atomic>
+#include <csignal>
 #include <optional>
 
 namespace terminal {
