@@ -74,15 +74,14 @@ if(NOT GCOVR)
 else()
   # Every line of console/, terminal/, numconv/ and decbin/ that no test reached is listed by
   # number. Branches the compiler adds for exceptions and for code it proved unreachable are left
-  # out, and so are the tests that build a source file a second time in another form.
+  # out, and so is the test that builds a source file a second time in another form.
   add_custom_target(
     coverage
     COMMAND
       "${GCOVR}" --root "${PROJECT_SOURCE_DIR}" --object-directory "${PROJECT_BINARY_DIR}"
       --filter "${PROJECT_SOURCE_DIR}/console/" --filter "${PROJECT_SOURCE_DIR}/terminal/"
       --filter "${PROJECT_SOURCE_DIR}/numconv/" --filter "${PROJECT_SOURCE_DIR}/decbin/"
-      --exclude-throw-branches
-      --exclude-unreachable-branches --exclude-directories ".*strtod_reader_tests.dir.*"
+      --exclude-throw-branches --exclude-unreachable-branches
       --exclude-directories ".*narrow_long_double_tests.dir.*" --print-summary --sort-percentage
     WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" VERBATIM)
 endif()

@@ -1,62 +1,31 @@
 #include "decbin/decimal_reader.hpp"
 
+#include <fast_float/fast_float.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <optional>
-#include <system_error>
-
-#if !defined(__cpp_lib_to_chars) || defined(DECBIN_WITHOUT_FLOATING_FROM_CHARS)
-#include "decbin/fast_nearest_double.hpp"
-#endif
 
 namespace decbin {
 namespace {
 
 // The double nearest to the digits and exponent in [begin, end) ("123e-4": digits, 'e', an
-// exponent within ±100000; no sign, no point), which a '\0' follows. Nothing when the value lies
-// above the largest double; nothing or 0 when it lies below the smallest.
-#if defined(__cpp_lib_to_chars) && !defined(DECBIN_WITHOUT_FLOATING_FROM_CHARS)
+// exponent within ±100000; no sign, no point). Nothing when the value lies above the largest
+// double; 0 when it lies below the smallest. fast_float rather than the standard library's
+// from_chars, which some standard libraries lack for doubles: one exact conversion everywhere.
 std::optional<double> nearestDouble(const char* begin, const char* end) {
   double value = 0;
-  if (std::from_chars(begin, end, value).ec == std::errc::result_out_of_range) {
-    return std::nullopt;
-  }
-  return value;
-}
-#else
-// The standard library has no floating-point from_chars. strtod rounds as exactly, and with no
-// decimal point in the text no locale can change what it means; the exact shortcuts spare it
-// most numbers.
-std::optional<double> nearestDouble(const char* begin, const char* end) {
-  constexpr std::ptrdiff_t kDigitsOfUint64 = 19;
-  const char* const mark = std::find(begin, end, 'e');
-  if (mark - begin <= kDigitsOfUint64) {
-    std::uint64_t digits = 0;
-    for (const char* digit = begin; digit != mark; ++digit) {
-      digits = digits * 10 + static_cast<std::uint64_t>(*digit - '0');
-    }
-    int scale = 0;
-    std::from_chars(mark + 1, end, scale);
-    if (const auto exact = fast_nearest_double::byOneOperation(digits, scale)) {
-      return exact;
-    }
-    if (const auto exact = fast_nearest_double::byPowerOfFive(digits, scale)) {
-      return exact;
-    }
-  }
-  const double value = std::strtod(begin, nullptr);
+  fast_float::from_chars(begin, end, value);
   if (std::isinf(value)) {
     return std::nullopt;
   }
   return value;
 }
-#endif
 
 // The significant digits of a number and the power of ten they are scaled by, kept in bounded
 // space however long the number is typed.
@@ -95,10 +64,8 @@ class Significand {
     digits_[length++] = 'e';
     // Far out of range either way; kept small enough for any conversion to read.
     scale = std::clamp<std::int64_t>(scale, -100000, 100000);
-    char* end =
-        std::to_chars(digits_.data() + length, digits_.data() + digits_.size() - 1, scale).ptr;
-
-    *end = '\0';
+    const char* end =
+        std::to_chars(digits_.data() + length, digits_.data() + digits_.size(), scale).ptr;
     const std::optional<double> magnitude = nearestDouble(digits_.data(), end);
     if (!magnitude) {
       // Out of range above the largest double or below the smallest one.
@@ -114,8 +81,8 @@ class Significand {
  private:
   static constexpr std::size_t kKept = 800;
 
-  // The kept digits, a folded '1', "e-100000" and a closing '\0'.
-  std::array<char, kKept + 1 + 1 + 8 + 1> digits_;
+  // The kept digits, a folded '1' and "e-100000".
+  std::array<char, kKept + 1 + 1 + 8> digits_;
   std::size_t count_ = 0;
   std::int64_t scale_ = 0;
   bool droppedNonZero_ = false;
