@@ -3,7 +3,8 @@
 # and no hyphen added. Each page is rendered by groff for a terminal at 80 and at 60 columns, in
 # UTF-8 and in ASCII, and as the Windows zip's text (by MANUAL_TEXT, the script that makes it).
 # What the programs write is taken from the programs themselves: each is run on answers that bring
-# out every text it has, and each quoted text must stand within one line of what it wrote.
+# out every text it has, and each quoted text must stand within one line of what it wrote. decbin's
+# example, in every rendering, must show the empty lines decbin writes, with nothing on them.
 #
 #   cmake -DGROFF=... -DMANUAL_TEXT=cmake/manual_text.cmake -DMAN_DIR=man -DWORK=folder
 #         -DPROGRAMS=path/numconv;path/decbin -P check_man_page_quotes.cmake
@@ -41,6 +42,24 @@ function(quoted_texts result text)
   set(${result} ${count} PARENT_SCOPE)
 endfunction()
 
+# decbin's example shows its empty lines as decbin writes them. Sets `result` to the example in
+# `text` as decbin itself wrote it: without its indentation, the shell's lines before and after,
+# and the answers typed at the prompts, each of which ended its line on the screen before decbin
+# began its own with a line break.
+set(example_answers_decbin "5.5\n-5 0.75\n")
+function(example_as_written result text)
+  string(REPLACE "\r" "" text "${text}")
+  string(REPLACE "−" "-" text "${text}")
+  string(REGEX REPLACE ".*\nEXAMPLES\n" "\n" example "${text}")
+  string(REGEX REPLACE "\n+SEE ALSO\n.*" "\n" example "${example}")
+  string(REPLACE "\n       " "\n" example "${example}")
+  string(REGEX REPLACE "^\n[^\n]*\n" "" example "${example}")
+  string(REGEX REPLACE "[^\n]*\n$" "" example "${example}")
+  string(REGEX REPLACE "(Enter number:)  [^\n^]+\n\n" "\\1\n" example "${example}")
+  string(REGEX REPLACE "(Enter number:)  \\^[DZ]\n$" "\\1\n" example "${example}")
+  set(${result} "${example}" PARENT_SCOPE)
+endfunction()
+
 set(failures 0)
 file(MAKE_DIRECTORY "${WORK}")
 foreach(program_path IN LISTS PROGRAMS)
@@ -51,6 +70,12 @@ foreach(program_path IN LISTS PROGRAMS)
                   OUTPUT_VARIABLE written RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${program} ended with ${status} on its answers")
+  endif()
+  if(DEFINED example_answers_${program})
+    file(WRITE "${WORK}/${program}.example" "${example_answers_${program}}")
+    execute_process(COMMAND "${program_path}" INPUT_FILE "${WORK}/${program}.example"
+                    OUTPUT_VARIABLE example_written)
+    string(REGEX REPLACE " +\n" "\n" example_written "${example_written}")
   endif()
 
   # Every quote the page's source opens it closes, and every rendering shows those marks alone.
@@ -86,6 +111,14 @@ foreach(program_path IN LISTS PROGRAMS)
       endif()
     endif()
 
+    if(DEFINED example_answers_${program})
+      example_as_written(example_shown "${text}")
+      if(NOT example_shown STREQUAL example_written)
+        message(NOTICE "${page} (${rendering}) shows its example otherwise than ${program} "
+                       "writes it:\n${example_shown}\n${program} writes:\n${example_written}")
+        math(EXPR failures "${failures} + 1")
+      endif()
+    endif()
     string(REGEX MATCHALL "\"" shown_marks "${text}")
     list(LENGTH shown_marks shown)
     if(NOT shown EQUAL marks)
