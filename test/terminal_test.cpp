@@ -441,6 +441,9 @@ TEST(AtATerminal, CtrlCEndsTheProgramAndLeavesTheTerminalAsItWas) {
 TEST(AtATerminal, AnInputTerminalThatGoesAwayIsAReadError) {
   TerminalSession terminal(kNumconv, withInput(TerminalSession::Input::ownTerminal));
   ASSERT_TRUE(terminal.waitForScreenToEndWith(kFirstBase));
+  // Gone while the program waits for a key, its read fails. A read begun after the terminal has
+  // gone finds the end of the input instead, as a terminal that hung up reports.
+  ASSERT_TRUE(terminal.waitUntilIdle());
   terminal.hangUpInput();
   EXPECT_EQ(terminal.waitForExit(), 1);
   EXPECT_EQ(terminal.pipedErrors(), "numconv: read error: Input/output error\n");
