@@ -1,5 +1,6 @@
-// The command line of both built programs: what each argument list writes, where, and the status.
-// Standard input is a file of answers, and must be left unread.
+// The command line of both built programs: what each argument list writes, where, and the status;
+// standard input is a file of answers, and must be left unread. And what each reports when its
+// input cannot be read.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "child_process.hpp"
+#include "decbin_transcripts.hpp"
+#include "numconv_transcripts.hpp"
 #include "temporary_folder.hpp"
 
 namespace {
@@ -162,20 +165,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLine, WithOnlyADoubleDashRunsTheDialogue) {
   const auto finished = testing_support::run({kNumconv, "--"}, "10 2 10\n");
   EXPECT_EQ(finished.exitStatus, 0);
-  EXPECT_EQ(finished.output,
-            "WELOME TO THE NUMBER SYSTEM CONVERTER!!!\nEnter first num base:  Enter second num "
-            "base:  Enter first num:  1010\nEnter first num base:  \n");
+  EXPECT_EQ(finished.output, numconv_transcripts::kBanner + numconv_transcripts::kAsked + "1010\n" +
+                                 numconv_transcripts::kEndAtNextCycle);
 }
 
 TEST(CommandLine, ExplainShowsTheWorkingBeforeADoubleDashAndAgain) {
   const std::string dialogue =
-      "WELOME TO THE NUMBER SYSTEM CONVERTER!!!\nEnter first num base:  Enter second num "
-      "base:  Enter first num:  10\n"
+      numconv_transcripts::kBanner + numconv_transcripts::kAsked + "10\n" +
       "    2 / 2 = 1 remainder 0\n"
       "    1 / 2 = 0 remainder 1\n"
       "    The remainders from the last to the first are the digits: 1, 0\n"
-      "    Check: 1*2^1 + 0*2^0 = 2 + 0 = 2\n"
-      "Enter first num base:  \n";
+      "    Check: 1*2^1 + 0*2^0 = 2 + 0 = 2\n" +
+      numconv_transcripts::kEndAtNextCycle;
   for (const Command& command :
        {Command{kNumconv, "--explain"}, Command{kNumconv, "--explain", "--"},
         Command{kNumconv, "--explain", "--explain"}}) {
@@ -196,5 +197,44 @@ TEST(CommandLine, HelpThatCannotBeWrittenIsReported) {
         << finished.errors;
   }
 }
+
+// Standard input that cannot be read: the program asks once, reports why, and fails.
+struct Unreadable {
+  const char* name;
+  const std::string* program;
+  Input input;
+  std::string output;
+  std::string errors;
+};
+
+void PrintTo(const Unreadable& row, std::ostream* stream) {
+  *stream << row.name;
+}
+
+class UnreadableInput : public testing::TestWithParam<Unreadable> {};
+
+TEST_P(UnreadableInput, IsReportedWithTheSystemsReason) {
+  const Unreadable& row = GetParam();
+  const auto finished =
+      testing_support::run({*row.program}, "", testing_support::inputFrom(row.input));
+  EXPECT_EQ(finished.exitStatus, 1);
+  EXPECT_EQ(finished.output, row.output);
+  EXPECT_EQ(finished.errors, row.errors);
+}
+
+const std::string kNumconvAsks = numconv_transcripts::kBanner + numconv_transcripts::kFirstBase;
+const std::string kDecbinAsks = decbin_transcripts::kBanner + decbin_transcripts::kPrompt;
+
+INSTANTIATE_TEST_SUITE_P(
+    BothPrograms, UnreadableInput,
+    testing::Values(Unreadable{"NumconvClosed", &kNumconv, Input::closed, kNumconvAsks,
+                               "numconv: read error: Bad file descriptor\n"},
+                    Unreadable{"NumconvDirectory", &kNumconv, Input::directory, kNumconvAsks,
+                               "numconv: read error: Is a directory\n"},
+                    Unreadable{"DecbinClosed", &kDecbin, Input::closed, kDecbinAsks,
+                               "decbin: read error: Bad file descriptor\n"},
+                    Unreadable{"DecbinDirectory", &kDecbin, Input::directory, kDecbinAsks,
+                               "decbin: read error: Is a directory\n"}),
+    [](const testing::TestParamInfo<Unreadable>& row) { return row.param.name; });
 
 }  // namespace

@@ -6,20 +6,21 @@
 #include <string>
 
 #include "child_process.hpp"
+#include "decbin_transcripts.hpp"
 #include "temporary_folder.hpp"
 
 namespace {
 
 using testing_support::Input;
-using testing_support::onTerminal;
 using testing_support::Output;
 using testing_support::run;
 using testing_support::runPiped;
 using testing_support::TerminalSession;
+using testing_support::withCrLf;
 
 const std::string kProgram = testing_support::programPath("DECBIN", DECBIN_PATH);
-const std::string kBanner = "WELOME TO THE DECIMAL TO BINARY CONVERTER!!!\n";
-const std::string kPrompt = "Enter number:  ";
+using decbin_transcripts::kBanner;
+using decbin_transcripts::kPrompt;
 const std::string kHeading = "\nBinary number:  \n";
 
 TEST(DecbinProgram, ConvertsNumbersFromAPipe) {
@@ -36,18 +37,18 @@ TEST(DecbinProgram, ConvertsNumbersFromAPipe) {
 
 TEST(DecbinProgram, TalksWithAPersonAtATerminal) {
   TerminalSession terminal(kProgram);
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal(kBanner + kPrompt)));
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf(kBanner + kPrompt)));
   terminal.type("5\n");
   ASSERT_TRUE(
-      terminal.waitForScreenToEndWith(onTerminal("5\n" + kHeading + "101\n\n\n\n" + kPrompt)));
+      terminal.waitForScreenToEndWith(withCrLf("5\n" + kHeading + "101\n\n\n\n" + kPrompt)));
   terminal.type("0.75\n");
   ASSERT_TRUE(
-      terminal.waitForScreenToEndWith(onTerminal("0.75\n" + kHeading + "\n\n\n\n" + kPrompt)));
+      terminal.waitForScreenToEndWith(withCrLf("0.75\n" + kHeading + "\n\n\n\n" + kPrompt)));
   terminal.type("\x04");
   EXPECT_EQ(terminal.waitForExit(), 0);
   EXPECT_EQ(terminal.screen(),
-            onTerminal(kBanner + kPrompt + "5\n" + kHeading + "101\n\n\n\n" + kPrompt + "0.75\n" +
-                       kHeading + "\n\n\n\n" + kPrompt + "\n"));
+            withCrLf(kBanner + kPrompt + "5\n" + kHeading + "101\n\n\n\n" + kPrompt + "0.75\n" +
+                     kHeading + "\n\n\n\n" + kPrompt + "\n"));
 }
 
 TEST(DecbinProgram, StopsAtOnceWhenItsOutputCannotBeWritten) {
@@ -112,21 +113,6 @@ TEST(DecbinProgram, ExplainingEndsAndFailsAsThePlainDialogueDoes) {
   EXPECT_EQ(unread.exitStatus, 1);
   EXPECT_EQ(unread.output, kBanner + kPrompt);
   EXPECT_EQ(unread.errors, "decbin: read error: Is a directory\n");
-}
-
-TEST(DecbinProgram, ReportsInputThatCannotBeRead) {
-  struct Case {
-    Input input;
-    const char* message;
-  };
-  for (const auto& [input, message] :
-       {Case{Input::closed, "decbin: read error: Bad file descriptor\n"},
-        Case{Input::directory, "decbin: read error: Is a directory\n"}}) {
-    const auto finished = run({kProgram}, "", testing_support::inputFrom(input));
-    EXPECT_EQ(finished.exitStatus, 1);
-    EXPECT_EQ(finished.output, kBanner + kPrompt);
-    EXPECT_EQ(finished.errors, message);
-  }
 }
 
 }  // namespace

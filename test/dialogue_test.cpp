@@ -17,13 +17,14 @@
 
 #include "console/conversation.hpp"
 #include "numconv/numconv.hpp"
+#include "numconv_transcripts.hpp"
 
 namespace {
 
-const std::string kBanner = "WELOME TO THE NUMBER SYSTEM CONVERTER!!!\n";
-const std::string kFirstBase = "Enter first num base:  ";
-const std::string kSecondBase = "Enter second num base:  ";
-const std::string kNumber = "Enter first num:  ";
+using numconv_transcripts::kBanner;
+using numconv_transcripts::kFirstBase;
+using numconv_transcripts::kNumber;
+using numconv_transcripts::kSecondBase;
 
 // An output that remembers what had been flushed, how often it was flushed, and the length of
 // each piece it was handed.

@@ -16,8 +16,8 @@
 namespace {
 
 using decbin_transcripts::kPrompt;
-using testing_support::onTerminal;
 using testing_support::TerminalSession;
+using testing_support::withCrLf;
 
 const std::string kDecbin = testing_support::programPath("DECBIN", DECBIN_PATH);
 const std::string kShellPrompt = "$ ";
@@ -31,7 +31,7 @@ const std::string kHome = "\x01";  // Ctrl-A
 
 // What decbin writes for an answer whose binary digits are `digits`, up to the next prompt.
 std::string answered(const std::string& digits) {
-  return onTerminal(kHeading + digits + "\n\n\n\n" + kPrompt);
+  return withCrLf(kHeading + digits + "\n\n\n\n" + kPrompt);
 }
 
 // An interactive shell with job control, where Ctrl-Z stops a program and `fg` continues it.

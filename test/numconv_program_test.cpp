@@ -7,26 +7,24 @@
 #include <string>
 
 #include "child_process.hpp"
+#include "numconv_transcripts.hpp"
 #include "temporary_folder.hpp"
 
 namespace {
 
 using testing_support::Input;
-using testing_support::onTerminal;
 using testing_support::Output;
 using testing_support::run;
 using testing_support::runPiped;
 using testing_support::TerminalSession;
+using testing_support::withCrLf;
 
 const std::string kProgram = testing_support::programPath("NUMCONV", NUMCONV_PATH);
-const std::string kBanner = "WELOME TO THE NUMBER SYSTEM CONVERTER!!!\n";
-const std::string kFirstBase = "Enter first num base:  ";
-const std::string kSecondBase = "Enter second num base:  ";
-const std::string kNumber = "Enter first num:  ";
-const std::string kSecondBaseWarning =
-    "Warning:  Your second numbers base is greater than ten (16) allthough this will compute, "
-    "there are no values greater than 0-9 to put in a single digit.  This means your second "
-    "numbers base will be treated as 10, or you would get a glitchy answer\n";
+using numconv_transcripts::kBanner;
+using numconv_transcripts::kFirstBase;
+using numconv_transcripts::kNumber;
+using numconv_transcripts::kSecondBase;
+const std::string kSecondBaseWarning = numconv_transcripts::secondBaseWarning("16");
 
 TEST(NumconvProgram, ConvertsAnswersFromAPipe) {
   const auto finished = runPiped(kProgram, "10 2 10\n10\n16\n255\n");
@@ -81,18 +79,18 @@ TEST(NumconvProgram, CostsNoWritePerPromptOnPipedAnswers) {
 
 TEST(NumconvProgram, TalksWithAPersonAtATerminal) {
   TerminalSession terminal(kProgram);
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal(kBanner + kFirstBase)));
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf(kBanner + kFirstBase)));
   terminal.type("10\n");
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal("10\n" + kSecondBase)));
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf("10\n" + kSecondBase)));
   terminal.type("16\n");
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal("16\n" + kSecondBaseWarning + kNumber)));
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf("16\n" + kSecondBaseWarning + kNumber)));
   terminal.type("255\n");
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal("255\n1515\n" + kFirstBase)));
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf("255\n1515\n" + kFirstBase)));
   terminal.type("\x04");
   EXPECT_EQ(terminal.waitForExit(), 0);
   EXPECT_EQ(terminal.screen(),
-            onTerminal(kBanner + kFirstBase + "10\n" + kSecondBase + "16\n" + kSecondBaseWarning +
-                       kNumber + "255\n1515\n" + kFirstBase + "\n"));
+            withCrLf(kBanner + kFirstBase + "10\n" + kSecondBase + "16\n" + kSecondBaseWarning +
+                     kNumber + "255\n1515\n" + kFirstBase + "\n"));
 }
 
 #if defined(LINE_EDITOR_BUILT)
@@ -106,7 +104,7 @@ TEST(NumconvProgram, LetsAPersonEditAnAnswer) {
   ASSERT_TRUE(terminal.waitForScreenToEndWith(kNumber));
   terminal.type("15" + kLeft + "2\n");
   // 125, not 152 or 15: the 2 went in before the 5.
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal("1111101\n" + kFirstBase)));
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf("1111101\n" + kFirstBase)));
   terminal.type("\x04");
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
@@ -120,7 +118,7 @@ TEST(NumconvProgram, RecallsAnEarlierAnswerWithUp) {
   ASSERT_TRUE(terminal.waitForScreenToEndWith(kNumber));
   // Up twice: the answer before last, 10, converted to base 2.
   terminal.type(kUp + kUp + "\n");
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal("1010\n" + kFirstBase)));
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf("1010\n" + kFirstBase)));
   terminal.type("\x04");
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
@@ -132,10 +130,10 @@ TEST(NumconvProgram, EndsOnCtrlDOnlyAtAnEmptyLine) {
   ASSERT_TRUE(terminal.waitForScreenToEndWith(kNumber));
   // Within a line, Ctrl-D deletes the character under the cursor: 105 becomes 15.
   terminal.type("105" + kLeft + kLeft + "\x04\n");
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal("1111\n" + kFirstBase)));
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf("1111\n" + kFirstBase)));
   terminal.type("\x04");
   EXPECT_EQ(terminal.waitForExit(), 0);
-  EXPECT_TRUE(terminal.screen().ends_with(onTerminal(kFirstBase + "\n"))) << terminal.screen();
+  EXPECT_TRUE(terminal.screen().ends_with(withCrLf(kFirstBase + "\n"))) << terminal.screen();
 }
 #endif
 
@@ -186,21 +184,6 @@ TEST(NumconvProgram, ExplainingEndsAndFailsAsThePlainDialogueDoes) {
   EXPECT_EQ(unread.exitStatus, 1);
   EXPECT_EQ(unread.output, kBanner + kFirstBase);
   EXPECT_EQ(unread.errors, "numconv: read error: Bad file descriptor\n");
-}
-
-TEST(NumconvProgram, ReportsInputThatCannotBeRead) {
-  struct Case {
-    Input input;
-    const char* message;
-  };
-  for (const auto& [input, message] :
-       {Case{Input::closed, "numconv: read error: Bad file descriptor\n"},
-        Case{Input::directory, "numconv: read error: Is a directory\n"}}) {
-    const auto finished = run({kProgram}, "", testing_support::inputFrom(input));
-    EXPECT_EQ(finished.exitStatus, 1);
-    EXPECT_EQ(finished.output, kBanner + kFirstBase);
-    EXPECT_EQ(finished.errors, message);
-  }
 }
 
 }  // namespace

@@ -12,21 +12,23 @@
 #include <vector>
 
 #include "child_process.hpp"
+#include "decbin_transcripts.hpp"
+#include "numconv_transcripts.hpp"
 #include "temporary_folder.hpp"
 
 namespace {
 
-using testing_support::onTerminal;
 using testing_support::TerminalSession;
+using testing_support::withCrLf;
 
 const std::string kNumconv = testing_support::programPath("NUMCONV", NUMCONV_PATH);
 const std::string kDecbin = testing_support::programPath("DECBIN", DECBIN_PATH);
 
-const std::string kFirstBase = "Enter first num base:  ";
-const std::string kSecondBase = "Enter second num base:  ";
-const std::string kNumber = "Enter first num:  ";
-const std::string kDecbinBanner = "WELOME TO THE DECIMAL TO BINARY CONVERTER!!!\n";
-const std::string kPrompt = "Enter number:  ";
+using numconv_transcripts::kFirstBase;
+using numconv_transcripts::kNumber;
+using numconv_transcripts::kSecondBase;
+const std::string& kDecbinBanner = decbin_transcripts::kBanner;
+using decbin_transcripts::kPrompt;
 const std::string kHeading = "\nBinary number:  \n";
 
 TerminalSession::Setup withInput(TerminalSession::Input input) {
@@ -169,7 +171,7 @@ TEST_P(KeysAtATerminal, ReachTheAnswer) {
   const bool isDecbin = row.program == &kDecbin;
   ASSERT_TRUE(terminal.waitForScreenToEndWith(isDecbin ? kPrompt : kFirstBase));
   terminal.type(row.keys);
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(onTerminal(row.screenEnd))) << terminal.screen();
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf(row.screenEnd))) << terminal.screen();
   terminal.type(kCtrlD);
   EXPECT_EQ(terminal.waitForExit(), 0) << terminal.screen();
 }
@@ -202,7 +204,7 @@ TEST(LineEditor, KeepsEditingTheLineWhenSuspendedAgainAndAgain) {
     typed += more;
   }
   shell.type(kBackspace + "4\r");
-  ASSERT_TRUE(shell.waitForScreenToEndWith(onTerminal(decbinAnswer("10011010010"))))
+  ASSERT_TRUE(shell.waitForScreenToEndWith(withCrLf(decbinAnswer("10011010010"))))
       << shell.screen();
   shell.type(kCtrlD);
   ASSERT_TRUE(shell.waitForScreenToEndWith("$ "));
@@ -448,14 +450,14 @@ TEST(AtATerminal, AnInputTerminalThatGoesAwayIsAReadError) {
   EXPECT_EQ(terminal.waitForExit(), 1);
   EXPECT_EQ(terminal.pipedErrors(), "numconv: read error: Input/output error\n");
   // The report starts on a line of its own.
-  EXPECT_TRUE(terminal.screen().ends_with(onTerminal(kFirstBase + "\n"))) << terminal.screen();
+  EXPECT_TRUE(terminal.screen().ends_with(withCrLf(kFirstBase + "\n"))) << terminal.screen();
 }
 
 TEST(AtATerminal, AReportStartsOnALineOfItsOwn) {
   TerminalSession terminal(kDecbin, withInput(TerminalSession::Input::closed));
   EXPECT_EQ(terminal.waitForExit(), 1);
   EXPECT_EQ(terminal.screen(),
-            onTerminal(kDecbinBanner + kPrompt + "\ndecbin: read error: Bad file descriptor\n"));
+            withCrLf(kDecbinBanner + kPrompt + "\ndecbin: read error: Bad file descriptor\n"));
 }
 
 }  // namespace

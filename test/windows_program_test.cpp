@@ -25,25 +25,13 @@ std::string requiredPath(const char* variable) {
   return path;
 }
 
-// What a Windows console program writes for `text`: CR LF for each line break.
-std::string withWindowsLineBreaks(const std::string& text) {
-  std::string converted;
-  for (const char character : text) {
-    if (character == '\n') {
-      converted += '\r';
-    }
-    converted += character;
-  }
-  return converted;
-}
-
 void expectUnderWine(const char* variable, std::string_view banner, const Transcript& transcript,
                      const std::vector<std::string>& arguments = {}) {
   testing_support::Command command{"wine", requiredPath(variable)};
   command.insert(command.end(), arguments.begin(), arguments.end());
   const auto finished = testing_support::run(command, transcript.input);
   EXPECT_EQ(finished.exitStatus, 0);
-  EXPECT_EQ(finished.output, withWindowsLineBreaks(std::string(banner) + transcript.output));
+  EXPECT_EQ(finished.output, testing_support::withCrLf(std::string(banner) + transcript.output));
   EXPECT_EQ(finished.errors, "");
 }
 
@@ -97,7 +85,7 @@ TEST_P(CommandLineUnderWine, HelpEndsByPointingAtTheManualBesideTheProgram) {
   EXPECT_EQ(finished.exitStatus, 0);
   EXPECT_TRUE(finished.output.starts_with("Usage: " + program.name + " [OPTION]\r\n"))
       << finished.output;
-  EXPECT_TRUE(finished.output.ends_with(withWindowsLineBreaks(
+  EXPECT_TRUE(finished.output.ends_with(testing_support::withCrLf(
       "\n\nFull documentation: " + program.name + ".txt, beside " + program.name + ".exe\n")))
       << finished.output;
   EXPECT_EQ(finished.errors, "");

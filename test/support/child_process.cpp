@@ -195,7 +195,7 @@ std::string programPath(const char* variable, const char* builtPath) {
   return path != nullptr && *path != '\0' ? path : builtPath;
 }
 
-std::string onTerminal(std::string_view text) {
+std::string withCrLf(std::string_view text) {
   std::string shown;
   for (const char character : text) {
     if (character == '\n') {

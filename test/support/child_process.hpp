@@ -57,8 +57,9 @@ inline Finished runPiped(const std::string& program, std::string_view input) {
 // `builtPath`: the same tests can then run against another build of the programs.
 std::string programPath(const char* variable, const char* builtPath);
 
-// `text` as a terminal shows it: each line break as a carriage return and a line feed.
-std::string onTerminal(std::string_view text);
+// Each line break in `text` as a carriage return and a line feed: as a terminal shows the text, and
+// as a Windows console program writes it.
+std::string withCrLf(std::string_view text);
 
 // `program` running on a pseudo-terminal, driven like a person at the keyboard.
 class TerminalSession {
