@@ -6,8 +6,11 @@
 #   analyse       clang-tidy and cppcheck, as .ci/analyse runs them (a dev build is needed)
 #   coverage      line and branch coverage of the programs' code, after the tests ran in a
 #                 coverage build
+#   page-lint     eslint over the page's script, its tests and the node helpers in web/
+#   page-format-check, page-format-fix
+#                 the same files, and the stylesheet, formatted as prettier says
 # Each target is there even where its tools are not: it then names them and the Debian packages
-# that bring them, and fails.
+# (or, for the page's, the npm command) that bring them, and fails.
 file(GLOB_RECURSE cxx_sources CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
      "${PROJECT_SOURCE_DIR}/console/*.[ch]pp" "${PROJECT_SOURCE_DIR}/terminal/*.[ch]pp"
      "${PROJECT_SOURCE_DIR}/numconv/*.[ch]pp" "${PROJECT_SOURCE_DIR}/decbin/*.[ch]pp"
@@ -47,7 +50,8 @@ else()
     spell-check
     COMMAND "${CODESPELL}" README.md HACKING.md man packaging cmake .ci bench CMakeLists.txt
             CMakePresets.json web/site web/test web/CMakeLists.txt web/package.json web/embed_wasm.js
-            web/embedded_wasm.js web/run_in_node.js ${cxx_sources}
+            web/embedded_wasm.js web/run_in_node.js web/measure_page_load.mjs web/eslint.config.mjs
+            ${cxx_sources}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" VERBATIM)
 endif()
 
@@ -85,3 +89,18 @@ else()
       --exclude-directories ".*narrow_long_double_tests.dir.*" --print-summary --sort-percentage
     WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" VERBATIM)
 endif()
+
+# The page's tools come from npm, pinned in web/package-lock.json, as the browser tests' do: each
+# target runs web/node_modules/.bin/TOOL, or says to install them there and fails.
+set(page_sources site/page test embed_wasm.js embedded_wasm.js run_in_node.js measure_page_load.mjs
+                 eslint.config.mjs)
+function(page_tool_target target tool)
+  add_custom_target(
+    ${target}
+    COMMAND sh -c "test -x node_modules/.bin/${tool} || { echo '${target} needs ${tool}: cd web && npm ci'; exit 1; }"
+    COMMAND node_modules/.bin/${tool} ${ARGN}
+    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}/web" VERBATIM)
+endfunction()
+page_tool_target(page-lint eslint --max-warnings=0 .)
+page_tool_target(page-format-check prettier --check ${page_sources} site/style.css)
+page_tool_target(page-format-fix prettier --write ${page_sources} site/style.css)

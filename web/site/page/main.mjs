@@ -1,0 +1,191 @@
+// The page's terminal: runs one program's WebAssembly module and holds its dialogue as a
+// terminal would. What the program writes is shown as text exactly as written; each answer is
+// shown where the program takes it, after the prompt, followed by a line break. Starting again
+// keeps what earlier sessions showed, above a separator, as a terminal keeps what scrolled by.
+// This module joins the page's controls to its state.
+import { explainAskedIn, programNames, programOf, queryOf, withExplain } from "./address.mjs";
+import { PageState } from "./page_state.mjs";
+import { AnswerRecall } from "./recall.mjs";
+
+const byId = (id) => document.getElementById(id);
+const elements = {
+  body: document.body,
+  transcript: byId("transcript"),
+  answer: byId("answer"),
+  spoken: byId("spoken"),
+  endButton: byId("end-input"),
+  againButton: byId("start-again"),
+  status: byId("status"),
+  about: byId("about"),
+  links: Object.fromEntries(programNames.map((name) => [name, byId(`link-${name}`)])),
+};
+const { answer, endButton, againButton } = elements;
+const terminalBox = byId("terminal");
+const explainBox = byId("explain");
+const address = new URL(window.location.href);
+const recall = new AnswerRecall();
+
+// The answer field is as wide as what is typed in it, so it reads as the rest of the line.
+function fitAnswer() {
+  answer.size = Math.max(2, answer.value.length + 1);
+}
+
+const page = new PageState(elements, {
+  explaining: () => explainBox.checked,
+  sessionStarted: (session) => {
+    session.screen.element.append(answer);
+    answer.value = "";
+    recall.fromNewest();
+    fitAnswer();
+    answer.focus();
+  },
+});
+
+function sendLine(line) {
+  recall.remember(line);
+  page.session.send(`${line}\n`);
+}
+
+// Ends the input as Ctrl-D does at a terminal without a line editor: text typed but not yet sent
+// goes first.
+function endInput() {
+  if (answer.value !== "") {
+    recall.remember(answer.value);
+    page.session.send(answer.value);
+    answer.value = "";
+  }
+  page.session.endInput();
+  fitAnswer();
+}
+
+function recallAnswer(direction) {
+  const recalled = recall.step(direction, answer.value);
+  if (recalled === null) {
+    return;
+  }
+  answer.value = recalled;
+  answer.setSelectionRange(recalled.length, recalled.length);
+  fitAnswer();
+}
+
+answer.addEventListener("keydown", (event) => {
+  if (!page.canType() || event.isComposing) {
+    return;
+  }
+  if (event.key === "Enter") {
+    event.preventDefault();
+    const line = answer.value;
+    answer.value = "";
+    fitAnswer();
+    sendLine(line);
+  } else if (event.key === "ArrowUp" || event.key === "ArrowDown") {
+    event.preventDefault();
+    recallAnswer(event.key === "ArrowUp" ? -1 : 1);
+  } else if (event.ctrlKey && !event.altKey && !event.metaKey && event.key.toLowerCase() === "d") {
+    event.preventDefault();
+    if (answer.value === "") {
+      endInput();
+    }
+  }
+});
+
+// Pasted text is taken as typed: each line break in it sends the line before it.
+answer.addEventListener("paste", (event) => {
+  if (!page.canType()) {
+    return;
+  }
+  event.preventDefault();
+  const pasted = event.clipboardData.getData("text/plain").replace(/\r\n?/g, "\n");
+  const before = answer.value.slice(0, answer.selectionStart);
+  const after = answer.value.slice(answer.selectionEnd);
+  const lines = (before + pasted).split("\n");
+  const unfinished = lines.pop();
+  for (const line of lines) {
+    sendLine(line);
+  }
+  answer.value = unfinished + after;
+  answer.setSelectionRange(unfinished.length, unfinished.length);
+  fitAnswer();
+});
+
+answer.addEventListener("input", fitAnswer);
+terminalBox.addEventListener("click", () => {
+  if (window.getSelection().isCollapsed && page.canType()) {
+    answer.focus();
+  }
+});
+// What is copied from the transcript is its text exactly: the browser would add line breaks
+// around the answer field.
+terminalBox.addEventListener("copy", (event) => {
+  if (event.target !== answer) {
+    event.clipboardData.setData("text/plain", window.getSelection().toString());
+    event.preventDefault();
+  }
+});
+// The second or third click of a double or triple click began before the program ended and
+// the buttons changed: it neither ends the input again nor starts a new session. Nor does its
+// press take the focus from the answer field that the first click gave it, so that typing goes
+// on there.
+const singleClick = (event) => event.detail <= 1;
+for (const clickable of [document.querySelector("nav"), document.querySelector(".controls")]) {
+  clickable.addEventListener("mousedown", (event) => {
+    if (!singleClick(event)) {
+      event.preventDefault();
+    }
+  });
+}
+endButton.addEventListener("click", (event) => {
+  if (!page.canType() || !singleClick(event)) {
+    return;
+  }
+  endInput();
+  answer.focus();
+});
+againButton.addEventListener("click", (event) => {
+  if (singleClick(event)) {
+    page.start();
+  }
+});
+
+// "Show the working" runs the program with --explain. The address says whether it is checked,
+// so that a link to the page can be shared, and so do the links that switch programs.
+function showExplainInAddress() {
+  for (const name of programNames) {
+    elements.links[name].href = queryOf(name, explainBox.checked);
+  }
+  withExplain(address, explainBox.checked);
+  window.history.replaceState(null, "", address);
+}
+
+explainBox.checked = explainAskedIn(address);
+showExplainInAddress();
+explainBox.addEventListener("change", () => {
+  showExplainInAddress();
+  if (page.session !== null) {
+    page.start();
+  }
+});
+
+// The links switch programs in the page, so that the sessions before stay; a link opened in a
+// new tab or window opens as any link does.
+for (const name of programNames) {
+  elements.links[name].addEventListener("click", (event) => {
+    if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey || event.altKey) {
+      return;
+    }
+    event.preventDefault();
+    if (singleClick(event)) {
+      address.searchParams.set("program", name);
+      window.history.pushState(null, "", address);
+      page.chooseProgram(name);
+    }
+  });
+}
+window.addEventListener("popstate", () => {
+  address.href = window.location.href;
+  explainBox.checked = explainAskedIn(address);
+  showExplainInAddress();
+  page.chooseProgram(programOf(address));
+});
+
+page.chooseProgram(programOf(address));

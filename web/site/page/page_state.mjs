@@ -1,0 +1,169 @@
+// The page's state and its one owner: which program the page shows, its session, the programs'
+// scripts as they load, and the phase the page is in (loading, running, waiting or ended), which
+// `data-state` on the body shows. Each change is a named transition.
+import { Announcer } from "./announcer.mjs";
+import { programs, programNames } from "./address.mjs";
+import { Session } from "./session.mjs";
+
+export class PageState {
+  // `elements` are the page's parts; `explaining()` says whether to run with the working;
+  // `sessionStarted(session)` readies the answer field in a new session.
+  constructor(elements, { explaining, sessionStarted }) {
+    this.elements = elements;
+    this.explaining = explaining;
+    this.sessionStarted = sessionStarted;
+    this.announcer = new Announcer(elements.spoken);
+    this.programName = null;
+    this.session = null;
+    this.phase = "loading";
+    // Each program's module factory, once its script has run: every script names its own
+    // createProgram, so each is kept here as it comes.
+    this.factories = {};
+    // The programs whose scripts are being loaded, each once.
+    this.loading = new Set();
+    // The sessions with output or a state not yet on the screen.
+    this.unshown = new Set();
+  }
+
+  // The status line is read out by screen readers when it changes, so it says only what the
+  // transcript does not: that the program runs, and how it ended.
+  enterPhase(phase, message) {
+    this.phase = phase;
+    this.elements.body.dataset.state = phase;
+    if (this.elements.status.textContent !== message) {
+      this.elements.status.textContent = message;
+    }
+  }
+
+  // Answers go only to the program the page shows, while it still runs: none in the moment
+  // between its end and the screen showing it, and none while another program's script loads.
+  canType() {
+    return (
+      this.session !== null &&
+      this.session.name === this.programName &&
+      this.session.status === null &&
+      this.phase !== "ended"
+    );
+  }
+
+  // Shows which program the page runs, loads its script the first time, and starts it below the
+  // sessions before.
+  chooseProgram(name) {
+    const { elements } = this;
+    this.programName = name;
+    document.title = `${name} · numconv-tools`;
+    elements.about.textContent = programs[name];
+    for (const other of programNames) {
+      elements.links[other].removeAttribute("aria-current");
+    }
+    elements.links[name].setAttribute("aria-current", "page");
+    if (Object.hasOwn(this.factories, name)) {
+      this.start();
+      return;
+    }
+    this.enterPhase("loading", `${name} is loading.`);
+    if (!this.loading.has(name)) {
+      this.loadScript(name);
+    }
+  }
+
+  loadScript(name) {
+    this.loading.add(name);
+    const script = document.createElement("script");
+    script.src = `${name}.js`;
+    script.addEventListener("load", () => this.scriptLoaded(name, window.createProgram));
+    script.addEventListener("error", () => this.scriptFailed(name));
+    document.head.append(script);
+  }
+
+  scriptLoaded(name, factory) {
+    this.loading.delete(name);
+    this.factories[name] = factory;
+    if (this.programName === name) {
+      this.start();
+    }
+  }
+
+  scriptFailed(name) {
+    this.loading.delete(name);
+    if (this.programName === name) {
+      this.enterPhase("ended", `${name}.js could not be loaded.`);
+    }
+  }
+
+  // A new session below the earlier ones, which stay as they were; one that still runs shows
+  // what it wrote and stops there. While the program's script loads, it starts the program once
+  // it is there.
+  start() {
+    const name = this.programName;
+    if (!Object.hasOwn(this.factories, name)) {
+      return;
+    }
+    const { elements } = this;
+    if (this.session !== null) {
+      this.showSession(this.session);
+      elements.transcript.append(document.createElement("hr"));
+    }
+    const started = new Session(name, this);
+    this.session = started;
+    elements.transcript.append(started.screen.element);
+    elements.endButton.disabled = false;
+    elements.againButton.hidden = true;
+    this.enterPhase("running", `${name} is running.`);
+    this.sessionStarted(started);
+    this.factories[name]({
+      terminal: started.terminal(),
+      arguments: this.explaining() ? ["--explain"] : [],
+    }).catch(() => {
+      if (started === this.session) {
+        this.enterPhase("ended", `${name} could not be started in this browser.`);
+      }
+    });
+  }
+
+  sessionRunning(session) {
+    if (session === this.session) {
+      this.enterPhase("running", `${session.name} is running.`);
+    }
+  }
+
+  // Output reaches the screen once a frame, however many pieces it comes in, and the page
+  // scrolls to the answer field once: each layout costs what is new, not the whole transcript.
+  showSoon(session) {
+    if (this.unshown.size === 0) {
+      window.requestAnimationFrame(() => this.showUnshown());
+    }
+    this.unshown.add(session);
+  }
+
+  showUnshown() {
+    for (const session of this.unshown) {
+      this.showSession(session);
+    }
+    this.unshown.clear();
+    const { answer } = this.elements;
+    (answer.offsetParent === null ? this.session.screen.line : answer).scrollIntoView({
+      block: "nearest",
+    });
+  }
+
+  // Brings a session's screen up to date: its output, then the state it leads to. A session
+  // replaced by a newer one still shows its output above it, but no longer speaks for the page.
+  showSession(session) {
+    const { added, settled } = session.update();
+    if (added !== "") {
+      this.announcer.say(added);
+    }
+    if (session !== this.session) {
+      return;
+    }
+    if (settled === "waiting") {
+      this.enterPhase("waiting", `${session.name} is running.`);
+    } else if (settled === "ended") {
+      this.enterPhase("ended", `${session.name} has ended (exit status ${session.status}).`);
+      this.elements.endButton.disabled = true;
+      this.elements.againButton.hidden = false;
+      this.elements.againButton.focus();
+    }
+  }
+}
