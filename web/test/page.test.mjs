@@ -802,6 +802,164 @@ describe("showing the working", () => {
   });
 });
 
+describe("the working on the page", () => {
+  const typeAnswer = async (page, answer) => {
+    await page.type("#answer", answer);
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+  };
+  const workingLines = (text) => text.split("\n").filter((line) => line.startsWith("    "));
+
+  test("a screen reader hears the answer line, then how many lines of working follow", async () => {
+    const { page, problems } = await openPage(`${siteUrl}?program=numconv&explain`);
+    await typeAnswer(page, "10 2 -5");
+    // What the live region's newest paragraph gives a screen reader, from the accessibility tree.
+    const tree = await page.accessibility.snapshot({
+      root: await page.$("#spoken"),
+      interestingOnly: false,
+    });
+    const heard = tree.children
+      .at(-1)
+      .children.map((text) => text.name)
+      .join(" ");
+    const output = nativeOutput("numconv", ["--explain"], "10\n2\n-5\n");
+    const working = workingLines(output);
+    assert.ok(working.length > 1, output);
+    assert.equal(
+      heard,
+      `10 2 -5 Enter second num base: Enter first num: -10-1 ` +
+        `${working.length} lines of working follow. Enter first num base:`,
+    );
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("the working stands apart, ruled and quieter, the answer above it bold; copied as text", async () => {
+    const { page, problems } = await openPage(`${siteUrl}?program=decbin&explain=1`);
+    await browser
+      .defaultBrowserContext()
+      .overridePermissions(new URL(siteUrl).origin, ["clipboard-read", "clipboard-write"]);
+    for (const answer of ["6", "-5.5"]) {
+      await typeAnswer(page, answer);
+    }
+    const look = await page.evaluate(() => {
+      const style = (selector) => getComputedStyle(document.querySelector(selector));
+      return {
+        working: [...document.querySelectorAll(".working")].map((block) => block.textContent),
+        answers: [...document.querySelectorAll(".answer-line")].map((line) => line.textContent),
+        colours: [style(".working").color, style(".terminal").color],
+        rule: style(".working").borderLeftWidth,
+        weights: [style(".answer-line").fontWeight, style(".lines:not(.working)").fontWeight],
+      };
+    });
+    // Every line of working, and nothing else, is in a working block.
+    const transcript = await shown(page);
+    assert.deepEqual(look.working.join("").split("\n").slice(0, -1), workingLines(transcript));
+    assert.deepEqual(look.answers, ["110\n", "-101\n"]);
+    assert.notEqual(look.colours[0], look.colours[1]);
+    assert.notEqual(look.rule, "0px");
+    assert.ok(Number(look.weights[0]) > Number(look.weights[1]), JSON.stringify(look.weights));
+    await page.type("#answer", "7");
+    await page.evaluate(() => {
+      document.getElementById("answer").blur();
+      window.getSelection().selectAllChildren(document.getElementById("transcript"));
+    });
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyC");
+    await page.keyboard.up("Control");
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), transcript);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("at 375 pixels wide, a wrapped line of working goes on under its own text", async () => {
+    const { page, problems } = await openPage(`${siteUrl}?program=decbin&explain=1`, {
+      width: 375,
+      height: 700,
+    });
+    await typeAnswer(page, "-1e400");
+    // Where each screen line of each line of working starts, left of the first character.
+    const starts = await page.evaluate(() => {
+      const text = document.querySelector(".working").firstChild;
+      const lines = [];
+      for (let from = 0; from < text.length; from = text.data.indexOf("\n", from) + 1) {
+        const range = document.createRange();
+        range.setStart(text, from);
+        range.setEnd(text, text.data.indexOf("\n", from));
+        const lefts = new Map();
+        for (const rect of range.getClientRects()) {
+          lefts.set(rect.top, Math.min(lefts.get(rect.top) ?? Infinity, rect.left));
+        }
+        lines.push([...lefts.values()]);
+      }
+      const range = document.createRange();
+      range.setStart(text, 0);
+      range.setEnd(text, 4);
+      return { lines, indent: range.getBoundingClientRect().width };
+    });
+    const wrapped = starts.lines.filter((lefts) => lefts.length > 1);
+    assert.ok(wrapped.length > 0, "no line of working wraps");
+    for (const [first, ...rest] of wrapped) {
+      for (const left of rest) {
+        assert.ok(Math.abs(left - (first + starts.indent)) < 1, JSON.stringify(starts));
+      }
+    }
+    const widths = await page.evaluate(() => [
+      document.documentElement.scrollWidth,
+      window.innerWidth,
+    ]);
+    assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} pixels wide in ${widths[1]}`);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("ticking and unticking the box keeps a half-typed answer in the field", async () => {
+    const { page, problems } = await openPage(`${siteUrl}?program=decbin`);
+    await typeAnswer(page, "6");
+    const sessions = [await shown(page)];
+    const field = () => page.$eval("#answer", (answer) => answer.value);
+    await page.type("#answer", "12");
+    for (const withWorking of [true, false]) {
+      await page.click("#explain");
+      assert.equal(await untilSettled(page), "waiting");
+      assert.equal(await page.$eval("#explain", (box) => box.checked), withWorking);
+      assert.equal(await field(), "12");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "answer");
+      sessions.push(await shown(page));
+    }
+    // The sessions before stay, each above a separator; the answer goes to the newest.
+    assert.equal(await shownInAll(page), sessions.join(""));
+    await page.type("#answer", "3");
+    await page.keyboard.press("Enter");
+    await untilSettled(page);
+    assert.ok((await shown(page)).includes("Enter number:  123\n"), await shown(page));
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("the address's true, yes, on, 1 and a bare explain show the working; an unknown program is dropped", async () => {
+    const { page, problems } = await openPage(siteUrl);
+    const rows = [
+      ["?program=decbin&explain=true", true, "?program=decbin&explain=1"],
+      ["?explain=yes", true, "?explain=1"],
+      ["?explain=on", true, "?explain=1"],
+      ["?explain=1", true, "?explain=1"],
+      ["?explain", true, "?explain=1"],
+      ["?explain=0", false, ""],
+      ["?program=hexconv", false, ""],
+      ["?program=hexconv&explain", true, "?explain=1"],
+    ];
+    for (const [query, checked, kept] of rows) {
+      await page.goto(`${siteUrl}${query}`);
+      await untilSettled(page);
+      assert.equal(await page.$eval("#explain", (box) => box.checked), checked, query);
+      assert.equal(await page.evaluate(() => window.location.search), kept, query);
+    }
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
+
 // Pastes `text` into the answer field as one paste event; gives how long the page took until it
 // waits again with everything laid out, in milliseconds.
 function pasteTimed(page, text) {

@@ -13,7 +13,20 @@ export const programOf = (place) => {
   return Object.hasOwn(programs, requested) ? requested : "numconv";
 };
 
-export const explainAskedIn = (place) => place.searchParams.get("explain") === "1";
+// `?explain=1`, `true`, `yes`, `on`, and a bare `?explain`, show the working.
+const explainWords = ["", "1", "true", "yes", "on"];
+export const explainAskedIn = (place) =>
+  explainWords.includes(place.searchParams.get("explain")?.toLowerCase());
+
+// `place` without a program the page does not know, which would only mislead a shared link.
+export function withKnownProgram(place) {
+  if (
+    place.searchParams.has("program") &&
+    !Object.hasOwn(programs, place.searchParams.get("program"))
+  ) {
+    place.searchParams.delete("program");
+  }
+}
 
 // The query of a link to `name`, with the working or without.
 export function queryOf(name, explain) {

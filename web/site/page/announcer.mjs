@@ -9,9 +9,38 @@ const spokenLength = 2000;
 // The last few announcements stay in the spoken region; older ones are dropped unannounced.
 const spokenKept = 3;
 
-// What is read out for `text`, newly added to the transcript: a long burst by its end.
+// A line of working begins with four blanks, and no other line does.
+const isWorking = (line) => line.startsWith("    ");
+
+// Each run of working lines said as how many lines it holds, so that the answer line before it is
+// heard first and the working does not drown it.
+export function workingCounted(text) {
+  const said = [];
+  let working = 0;
+  const sayWorking = () => {
+    if (working > 0) {
+      said.push(
+        working === 1 ? "1 line of working follows." : `${working} lines of working follow.`,
+      );
+      working = 0;
+    }
+  };
+  for (const line of text.split("\n")) {
+    if (isWorking(line)) {
+      working += 1;
+    } else {
+      sayWorking();
+      said.push(line);
+    }
+  }
+  sayWorking();
+  return said.join("\n");
+}
+
+// What is read out for `text`, newly added to the transcript: the working as a count of its
+// lines; a long burst by its end.
 export function spokenText(text) {
-  const lines = text.split("\n");
+  const lines = workingCounted(text).split("\n");
   let words = lines.slice(-spokenLines).join("\n");
   if (words.length > spokenLength) {
     words = `…${words.slice(-spokenLength)}`;

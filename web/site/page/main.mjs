@@ -3,7 +3,14 @@
 // shown where the program takes it, after the prompt, followed by a line break. Starting again
 // keeps what earlier sessions showed, above a separator, as a terminal keeps what scrolled by.
 // This module joins the page's controls to its state.
-import { explainAskedIn, programNames, programOf, queryOf, withExplain } from "./address.mjs";
+import {
+  explainAskedIn,
+  programNames,
+  programOf,
+  queryOf,
+  withExplain,
+  withKnownProgram,
+} from "./address.mjs";
 import { PageState } from "./page_state.mjs";
 import { AnswerRecall } from "./recall.mjs";
 
@@ -158,11 +165,16 @@ function showExplainInAddress() {
 }
 
 explainBox.checked = explainAskedIn(address);
+withKnownProgram(address);
 showExplainInAddress();
+// The program starts again with the working or without; an answer half typed stays in the field.
 explainBox.addEventListener("change", () => {
   showExplainInAddress();
   if (page.session !== null) {
+    const typed = answer.value;
     page.start();
+    answer.value = typed;
+    fitAnswer();
   }
 });
 

@@ -16,6 +16,7 @@ export class Screen {
     this.line.append(this.lineText);
     this.element.append(this.line);
     this.block = null;
+    this.blockWorking = false;
     this.pending = "";
   }
 
@@ -37,32 +38,77 @@ export class Screen {
     return added;
   }
 
-  // Extends the last block's text up to about blockSize characters, and goes on in new blocks,
-  // each of whole lines; a line longer than that has a block to itself.
+  // Adds finished lines to the blocks, each run of working lines in blocks of its own.
   addFinished(lines) {
     let from = 0;
     while (from < lines.length) {
-      if (this.block === null || this.block.length >= blockSize) {
-        this.startBlock();
+      const working = isWorkingAt(lines, from);
+      const to = working ? endOfWorking(lines, from) : startOfWorking(lines, from);
+      if (working && this.block !== null && !this.blockWorking) {
+        this.setAnswerLineApart();
       }
-      let to = lines.lastIndexOf("\n", from + blockSize - this.block.length - 1) + 1;
-      if (to <= from && this.block.length > 0) {
-        this.startBlock();
-        continue;
-      }
-      if (to <= from) {
-        to = lines.indexOf("\n", from) + 1;
-      }
-      this.block.appendData(lines.slice(from, to));
+      this.addRun(lines, from, to, working);
       from = to;
     }
   }
 
-  startBlock() {
+  // Extends the last block's text up to about blockSize characters, and goes on in new blocks,
+  // each of whole lines; a line longer than that has a block to itself.
+  addRun(lines, from, to, working) {
+    while (from < to) {
+      if (this.block === null || this.block.length >= blockSize || this.blockWorking !== working) {
+        this.startBlock(working);
+      }
+      let end = lines.lastIndexOf("\n", Math.min(from + blockSize - this.block.length, to) - 1) + 1;
+      if (end <= from && this.block.length > 0) {
+        this.startBlock(working);
+        continue;
+      }
+      if (end <= from) {
+        end = lines.indexOf("\n", from) + 1;
+      }
+      this.block.appendData(lines.slice(from, end));
+      from = end;
+    }
+  }
+
+  startBlock(working) {
     const element = document.createElement("div");
-    element.className = "lines";
+    element.className = working ? "lines working" : "lines";
     this.block = document.createTextNode("");
+    this.blockWorking = working;
     element.append(this.block);
     this.line.before(element);
   }
+
+  // The line before the working is the answer it explains: it stands apart, to be found at a
+  // glance among the working.
+  setAnswerLineApart() {
+    const text = this.block.data;
+    const start = text.lastIndexOf("\n", text.length - 2) + 1;
+    const element = document.createElement("div");
+    element.className = "answer-line";
+    element.textContent = text.slice(start);
+    this.block.deleteData(start, text.length - start);
+    this.line.before(element);
+  }
+}
+
+// A line of working begins with four blanks, and no other line does.
+const workingIndent = "    ";
+const isWorkingAt = (lines, from) => lines.startsWith(workingIndent, from);
+
+// Where the run of working lines that starts at `from` ends: past the last of them.
+function endOfWorking(lines, from) {
+  let end = from;
+  while (end < lines.length && isWorkingAt(lines, end)) {
+    end = lines.indexOf("\n", end) + 1;
+  }
+  return end;
+}
+
+// Where the next line of working after `from` starts, or the end of the lines.
+function startOfWorking(lines, from) {
+  const lineEnd = lines.indexOf(`\n${workingIndent}`, from);
+  return lineEnd < 0 ? lines.length : lineEnd + 1;
 }
