@@ -1,6 +1,7 @@
 #include "console/dialogue.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <limits>
 
@@ -47,6 +48,7 @@ int Dialogue::takeWhatIsBuffered() {
   // A stream without a buffer of its own reports nothing buffered: it still has the one character.
   const auto buffered = std::clamp(input_.in_avail(), std::streamsize{1},
                                    static_cast<std::streamsize>(received_.size()));
+  movedPastBefore_ += receivedLength_;
   receivedLength_ = static_cast<std::size_t>(input_.sgetn(received_.data(), buffered));
   unread_ = received_.data();
   return std::char_traits<char>::to_int_type(*unread_);
@@ -100,6 +102,46 @@ void Dialogue::discardRestOfWord() {
   while (character != kEnd && !isBlank(character)) {
     character = next();
   }
+}
+
+std::string_view Dialogue::peekWord(std::size_t most) {
+  assert(most <= kMostPeeked && kMostPeeked <= received_.size());
+  for (;;) {
+    const auto available = static_cast<std::size_t>(received_.data() + receivedLength_ - unread_);
+    const char* const end = std::find_if(unread_, unread_ + std::min(available, most),
+                                         [](char character) { return isBlank(character); });
+    const auto length = static_cast<std::size_t>(end - unread_);
+    if (length < available || length == most || !receiveAfterUnread()) {
+      return {unread_, length};
+    }
+  }
+}
+
+bool Dialogue::receiveAfterUnread() {
+  if (inputEnded_) {
+    return false;
+  }
+  // The unread characters go to the front, and what the input holds after them.
+  const auto unreadLength =
+      static_cast<std::size_t>(received_.data() + receivedLength_ - unread_);
+  movedPastBefore_ += static_cast<std::uint64_t>(unread_ - received_.data());
+  std::memmove(received_.data(), unread_, unreadLength);
+  receivedLength_ = unreadLength;
+  unread_ = received_.data();
+  if (failingAs<InputFailed>([this] { return input_.in_avail(); }) <= 0) {
+    flush();
+  }
+  return failingAs<InputFailed>([this] {
+    if (input_.sgetc() == kEnd) {
+      inputEnded_ = true;
+      return false;
+    }
+    const auto room = static_cast<std::streamsize>(received_.size() - receivedLength_);
+    const auto buffered = std::clamp(input_.in_avail(), std::streamsize{1}, room);
+    receivedLength_ += static_cast<std::size_t>(
+        input_.sgetn(received_.data() + receivedLength_, buffered));
+    return true;
+  });
 }
 
 }  // namespace console

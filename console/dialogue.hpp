@@ -97,11 +97,25 @@ class Dialogue {
   // Drops what is left of a word that was not a valid answer, up to the next blank.
   void discardRestOfWord();
 
+  // How many characters of the input have been moved past so far.
+  [[nodiscard]] std::uint64_t position() const {
+    return movedPastBefore_ + static_cast<std::uint64_t>(unread_ - received_.data());
+  }
+
+  // The characters from the one at hand up to the next blank or the end of the input, at most
+  // `most` of them, without moving past them: what the working shows of a word. Where the word
+  // goes on beyond what has been received, it waits for more input as peek() does. `most` is at
+  // most kMostPeeked.
+  std::string_view peekWord(std::size_t most);
+
+  static constexpr std::size_t kMostPeeked = 1024;
+
   static constexpr int kEnd = std::char_traits<char>::eof();
 
  private:
   int receiveMore();
   int takeWhatIsBuffered();
+  bool receiveAfterUnread();
   void writeBeyondPending(std::string_view text);
   void passPendingOn();
   void passOn(std::string_view text);
@@ -114,6 +128,8 @@ class Dialogue {
   std::array<char, 8192> received_;
   std::size_t receivedLength_ = 0;
   const char* unread_ = received_.data();
+  // How many characters came before the first one in received_.
+  std::uint64_t movedPastBefore_ = 0;
   // Texts are gathered here and passed on to the output stream in large pieces: a cycle writes
   // several short texts, and each stream call has a cost of its own. 64 KiB is what a pipe holds
   // on Linux: a smaller piece costs a write(2) more often for the same bytes, a larger one saves

@@ -56,6 +56,8 @@ class FixedText {
     length_ = static_cast<std::size_t>(next - characters_.data());
   }
 
+  static constexpr std::size_t capacity() { return Capacity; }
+
   [[nodiscard]] std::string_view view() const { return {characters_.data(), length_}; }
 
  private:

@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
+
+#include "decbin/exact_decimal.hpp"
 
 namespace decbin {
 namespace {
@@ -78,6 +82,42 @@ class Significand {
     return {negative ? -*magnitude : *magnitude, false};
   }
 
+  // Whether the digits have a value other than 0.
+  [[nodiscard]] bool anyNonZero() const { return count_ > 0; }
+
+  // Whether the value times 10^exponent is `magnitude` exactly. A double has at most 767
+  // significant digits, so a number with a non-zero digit beyond the 800 kept is none.
+  [[nodiscard]] bool isExactly(double magnitude, std::int64_t exponent) const {
+    if (droppedNonZero_) {
+      return false;
+    }
+    if (count_ == 0 || magnitude == 0) {
+      return count_ == 0 && magnitude == 0;
+    }
+    // Both as significant digits without trailing zeros, times a power of ten.
+    std::size_t length = count_;
+    std::int64_t scale = scale_ + exponent;
+    for (; digits_[length - 1] == '0'; --length) {
+      ++scale;
+    }
+    const ExactDecimal exact = exactDecimalOf(magnitude);
+    std::string_view exactDigits = exact.view();
+    const std::size_t point = std::min(exactDigits.find('.'), exactDigits.size());
+    std::int64_t exactScale = 0;
+    std::string joined(exactDigits.substr(0, point));
+    if (point < exactDigits.size()) {
+      joined.append(exactDigits.substr(point + 1));
+      exactScale -= static_cast<std::int64_t>(exactDigits.size() - point - 1);
+    }
+    std::string_view significant = joined;
+    significant.remove_prefix(std::min(significant.find_first_not_of('0'), significant.size()));
+    while (significant.ends_with('0')) {
+      significant.remove_suffix(1);
+      ++exactScale;
+    }
+    return scale == exactScale && significant == std::string_view(digits_.data(), length);
+  }
+
  private:
   static constexpr std::size_t kKept = 800;
 
@@ -88,9 +128,10 @@ class Significand {
   bool droppedNonZero_ = false;
 };
 
-}  // namespace
-
-DecimalAnswer scanDecimal(console::Dialogue& dialogue) {
+// Reads one decimal number as scanDecimal() says, and has `finish` (significand, sign,
+// exponent) give the value of one that does not fail.
+template <typename Finish>
+DecimalAnswer scan(console::Dialogue& dialogue, Finish finish) {
   int character = dialogue.peek();
   const bool negative = character == '-';
   if (negative || character == '+') {
@@ -114,7 +155,7 @@ DecimalAnswer scanDecimal(console::Dialogue& dialogue) {
     return {0, true};
   }
   if (character != 'e' && character != 'E') {
-    return significand.toDouble(negative, 0);
+    return finish(significand, negative, 0);
   }
 
   character = dialogue.next();
@@ -133,7 +174,27 @@ DecimalAnswer scanDecimal(console::Dialogue& dialogue) {
   if (!anyExponentDigit) {
     return {0, true};
   }
-  return significand.toDouble(negative, negativeExponent ? -exponent : exponent);
+  return finish(significand, negative, negativeExponent ? -exponent : exponent);
+}
+
+}  // namespace
+
+DecimalAnswer scanDecimal(console::Dialogue& dialogue) {
+  return scan(dialogue, [](Significand& significand, bool negative, std::int64_t exponent) {
+    return significand.toDouble(negative, exponent);
+  });
+}
+
+DecimalReading scanDecimalNoting(console::Dialogue& dialogue) {
+  DecimalReading reading;
+  reading.answer =
+      scan(dialogue, [&reading](Significand& significand, bool negative, std::int64_t exponent) {
+        const DecimalAnswer answer = significand.toDouble(negative, exponent);
+        reading.tooSmall = answer.value == 0 && significand.anyNonZero();
+        reading.exact = significand.isExactly(std::fabs(answer.value), exponent);
+        return answer;
+      });
+  return reading;
 }
 
 DecimalAnswer readDecimal(console::Dialogue& dialogue) {

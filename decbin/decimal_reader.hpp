@@ -22,6 +22,18 @@ struct DecimalAnswer {
 // Expects to start at the first character of an answer (see Dialogue::skipToAnswer).
 DecimalAnswer scanDecimal(console::Dialogue& dialogue);
 
+// How a decimal number was read, for the working.
+struct DecimalReading {
+  DecimalAnswer answer;
+  // The number as typed is the double read, exactly. Never so for a failed read.
+  bool exact = false;
+  // The number is not 0 but too small for a double, and was read as 0.
+  bool tooSmall = false;
+};
+
+// Reads one decimal number as scanDecimal() does, and says how.
+DecimalReading scanDecimalNoting(console::Dialogue& dialogue);
+
 // Reads one answer as a decimal number. What is left of a word that fails is dropped, so the
 // next answer starts afresh.
 DecimalAnswer readDecimal(console::Dialogue& dialogue);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "decbin/binary_digits.hpp"
+#include "decbin/exact_decimal.hpp"
 
 namespace decbin {
 namespace {
@@ -71,6 +73,66 @@ class DecimalWhole {
 
 constexpr int kMostDivisionsShown = 64;
 constexpr int kDivisionsShownAtEachEnd = 8;
+constexpr int kMostDoublingsShown = 64;
+constexpr int kDoublingsShownAtEachEnd = 8;
+
+// "Check: 1*2^2 + 0*2^1 + 1*2^0 = 4 + 0 + 1 = 5", of a whole number below 2^64.
+void appendCheck(Working& working, std::uint64_t whole) {
+  const auto digitCount = static_cast<int>(std::bit_width(whole));
+  working.append("    Check: ");
+  for (int place = digitCount; place-- > 0;) {
+    working.appendDecimal((whole >> place) & 1);
+    working.append("*2^");
+    working.appendDecimal(place);
+    working.append(place > 0 ? " + " : " = ");
+  }
+  if (digitCount > 1) {
+    for (int place = digitCount; place-- > 0;) {
+      working.appendDecimal(whole & (std::uint64_t{1} << place));
+      working.append(place > 0 ? " + " : " = ");
+    }
+  }
+  working.appendDecimal(whole);
+  working.append('\n');
+}
+
+// A fraction below 1 from its decimal places, none of them trailing zeros: "0.625", or "0".
+template <std::size_t Capacity>
+void appendFraction(console::FixedText<Capacity>& text, std::string_view places) {
+  text.append(places.empty() ? "0" : "0.");
+  text.append(places);
+}
+
+// "F * 2 = R, digit D", and `places` left as those of R - D.
+void appendDoubling(FractionWorking& working, DecimalPlaces& places) {
+  working.append("    ");
+  appendFraction(working, places.view());
+  working.append(" * 2 = ");
+  // Doubling the places from the last, whose carry out of the first is the digit; the last place
+  // is a 5, so the doubled places end in a 0 that is dropped.
+  DecimalPlaces doubled;
+  char* const doubledPlaces = doubled.extend(places.view().size());
+  int carry = 0;
+  for (std::size_t index = places.view().size(); index-- > 0;) {
+    const int value = (places.view()[index] - '0') * 2 + carry;
+    doubledPlaces[index] = static_cast<char>('0' + value % 10);
+    carry = value / 10;
+  }
+  std::string_view kept = doubled.view();
+  while (kept.ends_with('0')) {
+    kept.remove_suffix(1);
+  }
+  working.appendDecimal(carry);
+  if (!kept.empty()) {
+    working.append('.');
+    working.append(kept);
+  }
+  working.append(", digit ");
+  working.appendDecimal(carry);
+  working.append('\n');
+  places = DecimalPlaces{};
+  places.append(kept);
+}
 
 // One line for each division by 2, from `dividend` down to the quotient 0.
 void appendDivisions(Working& working, std::uint64_t dividend) {
@@ -103,7 +165,7 @@ Working workingOfWholePartBinaryDigits(DecimalAnswer answer) {
   working.append(magnitude.digits());
   working.append('\n');
   if (whole.digitCount == 0) {
-    working.append("    A whole part of 0 has no binary digits\n");
+    working.append("    The answer line is empty because the whole part is 0\n");
     return working;
   }
   if (whole.negative) {
@@ -132,6 +194,50 @@ Working workingOfWholePartBinaryDigits(DecimalAnswer answer) {
         working, whole.significand >> (whole.digitCount - kDivisionsShownAtEachEnd - whole.scale));
   }
   working.append("    The remainders from the last to the first are the binary digits\n");
+  if (whole.digitCount <= kMostDivisionsShown) {
+    appendCheck(working, whole.significand << whole.scale);
+  }
+  return working;
+}
+
+FractionWorking workingOfFraction(double value) {
+  FractionWorking working;
+  const Fraction fraction = fractionOf(value);
+  if (fraction.binaryPlaces == 0) {
+    return working;
+  }
+  // The places of the fraction left after each doubling, the last one a 5.
+  DecimalPlaces places = decimalPlacesOf(fraction);
+  working.append("    The fraction ");
+  appendFraction(working, places.view());
+  working.append(" is left out of the answer; doubling it gives its binary digits\n");
+
+  const int doublings = fraction.binaryPlaces;
+  const bool allShown = doublings <= kMostDoublingsShown;
+  for (int shown = 0; shown < (allShown ? doublings : kDoublingsShownAtEachEnd); ++shown) {
+    appendDoubling(working, places);
+  }
+  if (!allShown) {
+    working.append("    ... ");
+    working.appendDecimal(doublings - 2 * kDoublingsShownAtEachEnd);
+    working.append(" more doublings ...\n");
+    // The last fractions are those of the fraction's last binary places alone.
+    const Fraction last{fraction.numerator & ((std::uint64_t{1} << kDoublingsShownAtEachEnd) - 1),
+                        kDoublingsShownAtEachEnd};
+    places = decimalPlacesOf(last);
+    for (int shown = 0; shown < kDoublingsShownAtEachEnd; ++shown) {
+      appendDoubling(working, places);
+    }
+  }
+
+  working.append("    The fraction in binary: .");
+  char* digit = working.extend(static_cast<std::size_t>(doublings));
+  for (int place = 1; place <= doublings; ++place) {
+    // Place p is bit (binaryPlaces - p) of the numerator, which has at most 53 bits.
+    const int bit = doublings - place;
+    *digit++ = bit < 64 && ((fraction.numerator >> bit) & 1) != 0 ? '1' : '0';
+  }
+  working.append('\n');
   return working;
 }
 

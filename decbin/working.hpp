@@ -20,7 +20,25 @@ using Working = console::FixedText<8192>;
 // The whole part is exact, as the double holds it. A number too large for a double is said to
 // be taken as the largest one first. The magnitude is divided by 2 until the quotient is 0; of
 // more than 64 divisions only the first 8 and the last 8 are shown, with how many are left out
-// between them. A whole part of 0 is said to have no binary digits.
+// between them. A whole part of 0 is said to leave the answer line empty. A whole part of up to
+// 64 binary digits is checked as numconv checks its digits, each times 2 to the power of its
+// place, added up.
 Working workingOfWholePartBinaryDigits(DecimalAnswer answer);
+
+// At most 8 doublings of fractions of up to 1074 places and their doubles, 8 of fractions of up to
+// 8 places, the fraction and its 1074 binary digits, and a few words: within 24 KiB.
+using FractionWorking = console::FixedText<24576>;
+
+// The working of the fraction that the answer leaves out, for a number whose magnitude has one,
+// as lines that each begin with four blanks; nothing for a whole number. For 5.625:
+//     The fraction 0.625 is left out of the answer; doubling it gives its binary digits
+//     0.625 * 2 = 1.25, digit 1
+//     0.25 * 2 = 0.5, digit 0
+//     0.5 * 2 = 1, digit 1
+//     The fraction in binary: .101
+// The fraction is exact, as the double holds it, and so always ends, after at most 1074
+// doublings; of more than 64 only the first 8 and the last 8 are shown, with how many are left
+// out between them. The binary digits are all shown. `value` must be finite.
+FractionWorking workingOfFraction(double value);
 
 }  // namespace decbin

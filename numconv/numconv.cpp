@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 
+#include "console/reading_notes.hpp"
 #include "numconv/digits_in_base.hpp"
 #include "numconv/working.hpp"
 
@@ -40,11 +41,89 @@ constexpr std::string_view kUnusableBaseWarning = "Warning:  Your second numbers
 constexpr std::string_view kUnusableBaseWarningEnd =
     ") can not be used, enter a base other than -1, 0 and 1\n";
 
+// Reads answers as they are.
+struct PlainAnswers {
+  static std::int32_t read(console::Dialogue& dialogue, std::string_view /*question*/,
+                           std::int32_t defaultValue) {
+    return readInt32(dialogue).value_or(defaultValue);
+  }
+  void noteFirstBase(std::int32_t /*base*/) {}
+  void noteSecondBase(std::int32_t /*base*/) {}
+};
+
+// Reads answers and notes how each was read, for the working.
+class NotedAnswers {
+ public:
+  std::int32_t read(console::Dialogue& dialogue, std::string_view question,
+                    std::int32_t defaultValue) {
+    dialogue.skipToAnswer();
+    const console::TypedWord word(dialogue);
+    const std::optional<std::int32_t> value = readInt32(dialogue);
+    if (!value) {
+      notes_.add(failedAnswerNote(word, question, defaultValue));
+      return defaultValue;
+    }
+    if (console::leftPartOfWord(dialogue)) {
+      notes_.add(console::partlyTakenNote(word, dialogue));
+    }
+    return *value;
+  }
+
+  void noteFirstBase(std::int32_t base) {
+    if (base != kDefaultFirstBase) {
+      console::Note note;
+      note.append("    The number is read in base 10; the first base, ");
+      note.appendDecimal(base);
+      note.append(", only chooses a warning\n");
+      notes_.add(note);
+    }
+  }
+
+  void noteSecondBase(std::int32_t base) {
+    if (base > kLargestSingleDigitBase) {
+      console::Note note;
+      note.append("    The warning aside, the divisions use the second base as typed, ");
+      note.appendDecimal(base);
+      note.append('\n');
+      notes_.add(note);
+    }
+  }
+
+  [[nodiscard]] const console::ReadingNotes& notes() const { return notes_; }
+
+ private:
+  // A word with digits failed only for being out of range.
+  static console::Note failedAnswerNote(const console::TypedWord& word, std::string_view question,
+                                        std::int32_t defaultValue) {
+    console::FixedText<12> defaultText;
+    defaultText.appendDecimal(defaultValue);
+    std::string_view typed = word.firstBytes();
+    if (typed.starts_with('-') || typed.starts_with('+')) {
+      typed.remove_prefix(1);
+    }
+    if (typed.empty() || !console::isDigit(typed.front())) {
+      return console::notANumberNote(word, question, defaultText.view());
+    }
+    console::Note note;
+    note.append("    ");
+    note.append(word.shown().view());
+    note.append(" is outside -2147483648 to 2147483647: the ");
+    note.append(question);
+    note.append(" stays ");
+    note.append(defaultText.view());
+    note.append('\n');
+    return note;
+  }
+
+  console::ReadingNotes notes_;
+};
+
 // Asks for the second base until the answer is one that numbers can be written in.
-std::int32_t readUsableSecondBase(console::Dialogue& dialogue) {
+template <typename Answers>
+std::int32_t readUsableSecondBase(console::Dialogue& dialogue, Answers& answers) {
   for (;;) {
     dialogue.write(kSecondBasePrompt);
-    const std::int32_t base = readInt32(dialogue).value_or(kDefaultSecondBase);
+    const std::int32_t base = answers.read(dialogue, "second base", kDefaultSecondBase);
     if (isUsableBase(base)) {
       return base;
     }
@@ -75,6 +154,26 @@ void warnAboutBasesAboveTen(console::Dialogue& dialogue, std::int32_t firstBase,
   }
 }
 
+// The answers of one cycle.
+struct Question {
+  std::int32_t secondBase;
+  std::int32_t number;
+};
+
+// Asks for two bases and a number, with the warnings about them.
+template <typename Answers>
+Question askOneQuestion(console::Dialogue& dialogue, Answers& answers) {
+  dialogue.write(kFirstBasePrompt);
+  const std::int32_t firstBase = answers.read(dialogue, "first base", kDefaultFirstBase);
+  answers.noteFirstBase(firstBase);
+  const std::int32_t secondBase = readUsableSecondBase(dialogue, answers);
+  answers.noteSecondBase(secondBase);
+  warnAboutBasesAboveTen(dialogue, firstBase, secondBase);
+  dialogue.write(kNumberPrompt);
+  const std::int32_t number = answers.read(dialogue, "number", kDefaultNumber);
+  return {secondBase, number};
+}
+
 }  // namespace
 
 std::optional<std::int32_t> readInt32(console::Dialogue& dialogue) {
@@ -103,17 +202,20 @@ std::optional<std::int32_t> readInt32(console::Dialogue& dialogue) {
 }
 
 void converseOneCycle(console::Dialogue& dialogue, const console::Options& options) {
-  dialogue.write(kFirstBasePrompt);
-  const std::int32_t firstBase = readInt32(dialogue).value_or(kDefaultFirstBase);
-  const std::int32_t secondBase = readUsableSecondBase(dialogue);
-  warnAboutBasesAboveTen(dialogue, firstBase, secondBase);
-  dialogue.write(kNumberPrompt);
-  const std::int32_t number = readInt32(dialogue).value_or(kDefaultNumber);
-  dialogue.write(digitsInBase(number, secondBase).view());
-  dialogue.write("\n");
-  if (options.explain) {
-    dialogue.write(workingOfDigitsInBase(number, secondBase).view());
+  if (!options.explain) {
+    PlainAnswers answers;
+    const Question asked = askOneQuestion(dialogue, answers);
+    dialogue.write(digitsInBase(asked.number, asked.secondBase).view());
+    dialogue.write("\n");
+    return;
   }
+  NotedAnswers answers;
+  const Question asked = askOneQuestion(dialogue, answers);
+  dialogue.write(digitsInBase(asked.number, asked.secondBase).view());
+  dialogue.write("\n");
+  answers.notes().writeTo(dialogue);
+  dialogue.write(workingOfDigitsInBase(asked.number, asked.secondBase).view());
+  dialogue.write(usualFormOf(asked.number, asked.secondBase).view());
 }
 
 }  // namespace numconv

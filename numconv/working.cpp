@@ -94,4 +94,46 @@ Working workingOfDigitsInBase(std::int32_t number, std::int32_t base) {
   return working;
 }
 
+UsualForm usualFormOf(std::int32_t number, std::int32_t base) {
+  UsualForm line;
+  const bool negativeInLetterBase = number < 0 && base >= 2 && base <= kLargestLetterBase;
+  const bool negativeLetterBase = base <= -2 && base >= -kLargestLetterBase;
+  if (!negativeInLetterBase && !negativeLetterBase) {
+    return line;
+  }
+  // In 64 bits, where the magnitude of -2147483648 fits.
+  std::int64_t rest = number;
+  const std::int64_t magnitude = number < 0 ? -rest : rest;
+  if (negativeInLetterBase) {
+    line.append("    Usually written with a minus sign in front of the digits of ");
+    line.appendDecimal(magnitude);
+    line.append(": -");
+    rest = magnitude;
+  } else {
+    line.append("    With digits from 0 to ");
+    line.appendDecimal(-base - 1);
+    line.append(" only, the usual form in base ");
+    line.appendDecimal(base);
+    line.append(": ");
+  }
+  // A remainder below 0 is raised by |base| and the quotient by 1 to make up for it, which keeps
+  // quotient * base + remainder the same.
+  std::array<char, kMostDigits + 2> leastSignificantFirst{};
+  std::size_t count = 0;
+  do {
+    std::int64_t remainder = rest % base;
+    rest /= base;
+    if (remainder < 0) {
+      remainder -= base;
+      rest += 1;
+    }
+    leastSignificantFirst[count++] = kDigitSymbols[static_cast<std::size_t>(remainder)];
+  } while (rest != 0);
+  while (count > 0) {
+    line.append(leastSignificantFirst[--count]);
+  }
+  line.append('\n');
+  return line;
+}
+
 }  // namespace numconv

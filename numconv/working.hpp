@@ -24,4 +24,17 @@ using Working = console::FixedText<8192>;
 // `base` must not be -1, 0 or 1.
 Working workingOfDigitsInBase(std::int32_t number, std::int32_t base);
 
+// A line of a few words and at most 33 digits.
+using UsualForm = console::FixedText<128>;
+
+// How the number is usually written where that differs from the digits of digitsInBase(), as a
+// line of working after workingOfDigitsInBase()'s, or nothing:
+//  - a negative number in a base from 2 to 36: a minus sign and the digits of its magnitude,
+//        Usually written with a minus sign in front of the digits of 5: -101
+//  - any number in a base from -2 to -36: the digits from 0 to |base| - 1 that sum back to it,
+//    with a digit times the base to the power of its place (6 in base -2),
+//        With digits from 0 to 1 only, the usual form in base -2: 11010
+// Letters stand for digits above 9 in both.
+UsualForm usualFormOf(std::int32_t number, std::int32_t base);
+
 }  // namespace numconv

@@ -1,0 +1,122 @@
+#pragma once
+
+// The notes on how each answer was read, which begin the working of a cycle.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "console/dialogue.hpp"
+#include "console/fixed_text.hpp"
+#include "console/shown_text.hpp"
+
+namespace console {
+
+// One line of working about an answer, four blanks and a line break included: at most three
+// shown words and some forty characters of its own.
+using Note = FixedText<3 * ShownText::capacity() + 128>;
+
+// An answer's word as typed, seen before it is read: where it begins and its first bytes, enough
+// to show it however long it is.
+class TypedWord {
+ public:
+  // `dialogue` must be at the first character of the answer.
+  explicit TypedWord(Dialogue& dialogue) : start_(dialogue.position()) {
+    const std::string_view seen = dialogue.peekWord(kBytesToShow);
+    length_ = seen.size();
+    std::copy(seen.begin(), seen.end(), bytes_.begin());
+  }
+
+  [[nodiscard]] std::string_view firstBytes() const { return {bytes_.data(), length_}; }
+
+  // The whole word, as the working shows it.
+  [[nodiscard]] ShownText shown() const { return shownSafely(firstBytes(), false); }
+
+  // The characters taken from the word as an answer once `dialogue` has moved past them.
+  [[nodiscard]] ShownText shownTaken(const Dialogue& dialogue) const {
+    const std::uint64_t taken = dialogue.position() - start_;
+    return shownSafely(firstBytes().substr(0, std::min<std::uint64_t>(taken, length_)),
+                       taken > length_);
+  }
+
+ private:
+  std::uint64_t start_;
+  std::array<char, kBytesToShow> bytes_;
+  std::size_t length_ = 0;
+};
+
+// Whether the answer just read left part of its word for the next answer.
+inline bool leftPartOfWord(Dialogue& dialogue) {
+  const int next = dialogue.peek();
+  return next != Dialogue::kEnd && !isBlank(next);
+}
+
+// "    WORD is not a number: the QUESTION stays DEFAULT"
+inline Note notANumberNote(const TypedWord& word, std::string_view question,
+                           std::string_view defaultValue) {
+  Note note;
+  note.append("    ");
+  note.append(word.shown().view());
+  note.append(" is not a number: the ");
+  note.append(question);
+  note.append(" stays ");
+  note.append(defaultValue);
+  note.append('\n');
+  return note;
+}
+
+// "    Read TEXT from WORD; REST is left for the next answer", once `dialogue` has moved past TEXT.
+inline Note partlyTakenNote(const TypedWord& word, Dialogue& dialogue) {
+  Note note;
+  note.append("    Read ");
+  note.append(word.shownTaken(dialogue).view());
+  note.append(" from ");
+  note.append(word.shown().view());
+  note.append("; ");
+  note.append(shownSafely(dialogue.peekWord(kBytesToShow), false).view());
+  note.append(" is left for the next answer\n");
+  return note;
+}
+
+// The notes of one cycle, in the order the answers were asked. An answer asked again and again
+// (an unusable base) could add notes without end: of more than 16, the first 8 and the last 8
+// are kept, with how many were left out between them.
+class ReadingNotes {
+ public:
+  void add(const Note& note) {
+    if (count_ < kKeptAtEachEnd) {
+      first_[count_] = note;
+    } else {
+      last_[(count_ - kKeptAtEachEnd) % kKeptAtEachEnd] = note;
+    }
+    ++count_;
+  }
+
+  void writeTo(Dialogue& dialogue) const {
+    for (std::size_t index = 0; index < std::min(count_, kKeptAtEachEnd); ++index) {
+      dialogue.write(first_[index].view());
+    }
+    if (count_ <= kKeptAtEachEnd) {
+      return;
+    }
+    const std::size_t after = count_ - kKeptAtEachEnd;
+    const std::size_t shownAfter = std::min(after, kKeptAtEachEnd);
+    if (after > kKeptAtEachEnd) {
+      dialogue.write("    ... ");
+      dialogue.writeDecimal(static_cast<std::int64_t>(after - kKeptAtEachEnd));
+      dialogue.write(" more notes ...\n");
+    }
+    for (std::size_t index = after - shownAfter; index < after; ++index) {
+      dialogue.write(last_[index % kKeptAtEachEnd].view());
+    }
+  }
+
+ private:
+  static constexpr std::size_t kKeptAtEachEnd = 8;
+  std::array<Note, kKeptAtEachEnd> first_;
+  std::array<Note, kKeptAtEachEnd> last_;
+  std::size_t count_ = 0;
+};
+
+}  // namespace console

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "console/fixed_text.hpp"
+
+namespace decbin {
+
+// The fraction of a double's magnitude, exactly: `numerator` divided by 2 to the power of
+// `binaryPlaces`, `numerator` odd, or 0 over 2^0 for a whole number. A double's fraction has at
+// most 1074 binary places (the smallest double, 5e-324, is 1 over 2^1074).
+struct Fraction {
+  std::uint64_t numerator = 0;
+  int binaryPlaces = 0;
+};
+
+// The fraction of `value`'s magnitude. `value` must be finite.
+Fraction fractionOf(double value);
+
+// The decimal places of a fraction: as many as it has binary places, the last one a 5.
+using DecimalPlaces = console::FixedText<1074>;
+
+DecimalPlaces decimalPlacesOf(Fraction fraction);
+
+// A sign, the 309 digits of the largest double's whole part, or "0." and 1074 places.
+using ExactDecimal = console::FixedText<1 + 309 + 1 + 1074>;
+
+// Every digit of `value`'s exact value in plain decimal: a minus sign for a negative value other
+// than 0, the whole part, and a point and the fraction's places when it has a fraction (0.1 is
+// 0.1000000000000000055511151231257827021181583404541015625). The same on every platform: it
+// is worked out with integers, not with a C library's formatting. `value` must be finite.
+ExactDecimal exactDecimalOf(double value);
+
+}  // namespace decbin
