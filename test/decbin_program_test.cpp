@@ -95,10 +95,12 @@ TEST(DecbinProgram, ExplainingEndsAndFailsAsThePlainDialogueDoes) {
                 "    2 / 2 = 1 remainder 0\n"
                 "    1 / 2 = 0 remainder 1\n"
                 "    The remainders from the last to the first are the binary digits\n"
+                "    Check: 1*2^1 + 0*2^0 = 2 + 0 = 2\n"
                 "\n\n\n" +
                 kPrompt + kHeading + "\n" +
+                "    five is not a number: the number stays 0\n"
                 "    Whole part: 0\n"
-                "    A whole part of 0 has no binary digits\n"
+                "    The answer line is empty because the whole part is 0\n"
                 "\n\n\n" +
                 kPrompt + "\n");
   EXPECT_EQ(ended.errors, "");

@@ -124,6 +124,24 @@ inline std::vector<Transcript> all() {
                      "111\n" + kEndAtNextCycle}};
 }
 
+// The notes on "1-1-1...-1", 1 and nineteen -1 in one word, read as the second base over and
+// over: the first 8 and the last 8 of its 20 notes.
+inline std::string notesOfMinusOnes() {
+  const auto note = [](const std::string& taken, int minusOnesInWord) {
+    return "    Read " + taken + " from " + taken + repeated("-1", minusOnesInWord) + "; " +
+           repeated("-1", minusOnesInWord) + " is left for the next answer\n";
+  };
+  std::string notes = note("1", 19);
+  for (int left = 18; left >= 12; --left) {
+    notes += note("-1", left);
+  }
+  notes += "    ... 3 more notes ...\n";
+  for (int left = 8; left >= 1; --left) {
+    notes += note("-1", left);
+  }
+  return notes;
+}
+
 // Whole conversations with --explain: each answer's line followed by the working behind it.
 inline std::vector<Transcript> explained() {
   return {
@@ -133,10 +151,12 @@ inline std::vector<Transcript> explained() {
                      "    -2 / 2 = -1 remainder 0\n"
                      "    -1 / 2 = 0 remainder -1\n"
                      "    The remainders from the last to the first are the digits: -1, 0, -1\n"
-                     "    Check: (-1)*2^2 + 0*2^1 + (-1)*2^0 = (-4) + 0 + (-1) = -5\n" +
+                     "    Check: (-1)*2^2 + 0*2^1 + (-1)*2^0 = (-4) + 0 + (-1) = -5\n"
+                     "    Usually written with a minus sign in front of the digits of 5: -101\n" +
                      kEndAtNextCycle},
       Transcript{"LetterDigitsInBaseSixteen", "10 16 255\n",
                  kFirstBase + kSecondBase + secondBaseWarning("16") + kNumber + "1515\n" +
+                     "    The warning aside, the divisions use the second base as typed, 16\n"
                      "    255 / 16 = 15 remainder 15\n"
                      "    15 / 16 = 0 remainder 15\n"
                      "    The remainders from the last to the first are the digits: 15, 15\n"
@@ -145,6 +165,9 @@ inline std::vector<Transcript> explained() {
                      kEndAtNextCycle},
       Transcript{"BaseThirtySixAboveTheNumber", "36 36 35\n",
                  kFirstBase + kSecondBase + bothBasesWarning("36,36") + kNumber + "35\n" +
+                     "    The number is read in base 10; the first base, 36, only chooses a "
+                     "warning\n"
+                     "    The warning aside, the divisions use the second base as typed, 36\n"
                      "    35 / 36 = 0 remainder 35\n"
                      "    The remainder is the only digit: 35\n"
                      "    Check: 35*36^0 = 35\n"
@@ -152,10 +175,12 @@ inline std::vector<Transcript> explained() {
                      kEndAtNextCycle},
       Transcript{"NegativeDigitsHaveNoLetters", "10 16 -255\n",
                  kFirstBase + kSecondBase + secondBaseWarning("16") + kNumber + "-15-15\n" +
+                     "    The warning aside, the divisions use the second base as typed, 16\n"
                      "    -255 / 16 = -15 remainder -15\n"
                      "    -15 / 16 = 0 remainder -15\n"
                      "    The remainders from the last to the first are the digits: -15, -15\n"
-                     "    Check: (-15)*16^1 + (-15)*16^0 = (-240) + (-15) = -255\n" +
+                     "    Check: (-15)*16^1 + (-15)*16^0 = (-240) + (-15) = -255\n"
+                     "    Usually written with a minus sign in front of the digits of 255: -FF\n" +
                      kEndAtNextCycle},
       Transcript{"NegativeBaseTen", "10 -10 123\n",
                  kAsked + "1-23\n" +
@@ -163,7 +188,8 @@ inline std::vector<Transcript> explained() {
                      "    -12 / -10 = 1 remainder -2\n"
                      "    1 / -10 = 0 remainder 1\n"
                      "    The remainders from the last to the first are the digits: 1, -2, 3\n"
-                     "    Check: 1*(-10)^2 + (-2)*(-10)^1 + 3*(-10)^0 = 100 + 20 + 3 = 123\n" +
+                     "    Check: 1*(-10)^2 + (-2)*(-10)^1 + 3*(-10)^0 = 100 + 20 + 3 = 123\n"
+                     "    With digits from 0 to 9 only, the usual form in base -10: 283\n" +
                      kEndAtNextCycle},
       Transcript{"ZeroIsOneDivision", "10 2 0\n",
                  kAsked + "0\n" +
@@ -213,7 +239,9 @@ inline std::vector<Transcript> explained() {
               "0*2^14 + 0*2^13 + 0*2^12 + 0*2^11 + 0*2^10 + 0*2^9 + 0*2^8 + 0*2^7 + 0*2^6 + 0*2^5 "
               "+ 0*2^4 + 0*2^3 + 0*2^2 + 0*2^1 + 0*2^0 = (-2147483648) + 0 + 0 + 0 + 0 + 0 + 0 + 0 "
               "+ 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 "
-              "+ 0 + 0 + 0 = -2147483648\n" +
+              "+ 0 + 0 + 0 = -2147483648\n"
+              "    Usually written with a minus sign in front of the digits of 2147483648: "
+              "-10000000000000000000000000000000\n" +
               kEndAtNextCycle},
       Transcript{
           "SmallestNumberInBaseMinusTwo", "10 -2 -2147483648\n",
@@ -258,16 +286,100 @@ inline std::vector<Transcript> explained() {
               "0*(-2)^11 + 0*(-2)^10 + 0*(-2)^9 + 0*(-2)^8 + 0*(-2)^7 + 0*(-2)^6 + 0*(-2)^5 + "
               "0*(-2)^4 + 0*(-2)^3 + 0*(-2)^2 + 0*(-2)^1 + 0*(-2)^0 = (-2147483648) + 0 + 0 + 0 + "
               "0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + "
-              "0 + 0 + 0 + 0 + 0 + 0 + 0 = -2147483648\n" +
+              "0 + 0 + 0 + 0 + 0 + 0 + 0 = -2147483648\n"
+              "    With digits from 0 to 1 only, the usual form in base -2: "
+              "10000000000000000000000000000000\n" +
               kEndAtNextCycle},
       Transcript{"FailedAnswersThenTheEndMidCycle", "x 1 16 abc\n10 2",
                  kFirstBase + kSecondBase + unusableBaseWarning("1") + kSecondBase +
                      secondBaseWarning("16") + kNumber + "0\n" +
+                     "    x is not a number: the first base stays 10\n"
+                     "    The warning aside, the divisions use the second base as typed, 16\n"
+                     "    abc is not a number: the number stays 0\n"
                      "    0 / 16 = 0 remainder 0\n"
                      "    The remainder is the only digit: 0\n"
                      "    Check: 0*16^0 = 0\n"
                      "    With A for 10, B for 11 and so on up to Z for 35: 0\n" +
-                     kAsked + "\n"}};
+                     kAsked + "\n"},
+      Transcript{"FirstBaseOnlyChoosesAWarning", "7 2 15\n",
+                 kAsked + "1111\n" +
+                     "    The number is read in base 10; the first base, 7, only chooses a warning\n"
+                     "    15 / 2 = 7 remainder 1\n"
+                     "    7 / 2 = 3 remainder 1\n"
+                     "    3 / 2 = 1 remainder 1\n"
+                     "    1 / 2 = 0 remainder 1\n"
+                     "    The remainders from the last to the first are the digits: 1, 1, 1, 1\n"
+                     "    Check: 1*2^3 + 1*2^2 + 1*2^1 + 1*2^0 = 8 + 4 + 2 + 1 = 15\n" +
+                     kEndAtNextCycle},
+      Transcript{"OutsideThirtyTwoBits", "10 -2147483649 99999999999\n",
+                 kAsked + "0\n" +
+                     "    -2147483649 is outside -2147483648 to 2147483647: the second base "
+                     "stays 2\n"
+                     "    99999999999 is outside -2147483648 to 2147483647: the number stays 0\n"
+                     "    0 / 2 = 0 remainder 0\n"
+                     "    The remainder is the only digit: 0\n"
+                     "    Check: 0*2^0 = 0\n" +
+                     kEndAtNextCycle},
+      Transcript{"RestOfAWordIsTheNextAnswer", "10 2 5.5 2 6\n",
+                 kAsked + "101\n" +
+                     "    Read 5 from 5.5; .5 is left for the next answer\n"
+                     "    5 / 2 = 2 remainder 1\n"
+                     "    2 / 2 = 1 remainder 0\n"
+                     "    1 / 2 = 0 remainder 1\n"
+                     "    The remainders from the last to the first are the digits: 1, 0, 1\n"
+                     "    Check: 1*2^2 + 0*2^1 + 1*2^0 = 4 + 0 + 1 = 5\n" +
+                     kAsked + "110\n" +
+                     "    .5 is not a number: the first base stays 10\n"
+                     "    6 / 2 = 3 remainder 0\n"
+                     "    3 / 2 = 1 remainder 1\n"
+                     "    1 / 2 = 0 remainder 1\n"
+                     "    The remainders from the last to the first are the digits: 1, 1, 0\n"
+                     "    Check: 1*2^2 + 1*2^1 + 0*2^0 = 4 + 2 + 0 = 6\n" +
+                     kEndAtNextCycle},
+      Transcript{"UsualFormsInNegativeBases", "10 -2 6\n10 -2 -5\n10 -36 12345\n",
+                 kAsked + "1-10\n" +
+                     "    6 / -2 = -3 remainder 0\n"
+                     "    -3 / -2 = 1 remainder -1\n"
+                     "    1 / -2 = 0 remainder 1\n"
+                     "    The remainders from the last to the first are the digits: 1, -1, 0\n"
+                     "    Check: 1*(-2)^2 + (-1)*(-2)^1 + 0*(-2)^0 = 4 + 2 + 0 = 6\n"
+                     "    With digits from 0 to 1 only, the usual form in base -2: 11010\n" +
+                     kAsked + "-10-1\n" +
+                     "    -5 / -2 = 2 remainder -1\n"
+                     "    2 / -2 = -1 remainder 0\n"
+                     "    -1 / -2 = 0 remainder -1\n"
+                     "    The remainders from the last to the first are the digits: -1, 0, -1\n"
+                     "    Check: (-1)*(-2)^2 + 0*(-2)^1 + (-1)*(-2)^0 = (-4) + 0 + (-1) = -5\n"
+                     "    With digits from 0 to 1 only, the usual form in base -2: 1111\n" +
+                     kAsked + "9-1833\n" +
+                     "    12345 / -36 = -342 remainder 33\n"
+                     "    -342 / -36 = 9 remainder -18\n"
+                     "    9 / -36 = 0 remainder 9\n"
+                     "    The remainders from the last to the first are the digits: 9, -18, 33\n"
+                     "    Check: 9*(-36)^2 + (-18)*(-36)^1 + 33*(-36)^0 = 11664 + 648 + 33 = "
+                     "12345\n"
+                     "    With digits from 0 to 35 only, the usual form in base -36: AIX\n" +
+                     kEndAtNextCycle},
+      Transcript{"WordsAreShownSafelyAndCut",
+                 "\x1b[2J 2 Gr\xc3\xbc\xc3\x9f" "e\xff\xc2\x9b\x7f-abcdefghijklmnopqrstuvwxyz0123456789\n",
+                 kAsked + "0\n" +
+                     "    \\x1B[2J is not a number: the first base stays 10\n"
+                     "    Gr\xc3\xbc\xc3\x9f" "e\\xFF\\xC2\\x9B\\x7F-abcdefghijklmnopqrstuvwxyz01234... is "
+                     "not a number: the number stays 0\n"
+                     "    0 / 2 = 0 remainder 0\n"
+                     "    The remainder is the only digit: 0\n"
+                     "    Check: 0*2^0 = 0\n" +
+                     kEndAtNextCycle},
+      Transcript{"NotesOfAnUnusableBaseAskedAgainAndAgainAreCut",
+                 "10 1" + repeated("-1", 19) + " 7 8\n",
+                 kFirstBase + kSecondBase + unusableBaseWarning("1") +
+                     repeated(kSecondBase + unusableBaseWarning("-1"), 19) + kSecondBase + kNumber +
+                     "11\n" + notesOfMinusOnes() +
+                     "    8 / 7 = 1 remainder 1\n"
+                     "    1 / 7 = 0 remainder 1\n"
+                     "    The remainders from the last to the first are the digits: 1, 1\n"
+                     "    Check: 1*7^1 + 1*7^0 = 7 + 1 = 8\n" +
+                     kEndAtNextCycle}};
 }
 
 }  // namespace numconv_transcripts
