@@ -33,6 +33,26 @@ inline std::string halvings(std::uint64_t number) {
 }
 inline const std::string kReadOff =
     "    The remainders from the last to the first are the binary digits\n";
+// The check line of a whole part of 1 to 64 binary digits: each digit times 2 to the power of its
+// place, added up.
+inline std::string checkOf(std::uint64_t number) {
+  std::string terms;
+  std::string products;
+  int places = 0;
+  for (std::uint64_t rest = number; rest != 0; rest /= 2) {
+    ++places;
+  }
+  for (int place = places - 1; place >= 0; --place) {
+    const std::uint64_t digit = (number >> place) & 1;
+    const std::string separator = place > 0 ? " + " : " = ";
+    terms += std::to_string(digit) + "*2^" + std::to_string(place) + separator;
+    products += std::to_string(digit << place) + separator;
+  }
+  return "    Check: " + terms + (places > 1 ? products : "") + std::to_string(number) + "\n";
+}
+inline const std::string kEmptyAnswer =
+    "    Whole part: 0\n"
+    "    The answer line is empty because the whole part is 0\n";
 // The input ends where the next cycle asks for a number.
 inline const std::string kEnd = kPrompt + "\n";
 inline const std::string kLargestDoubleDigits = std::string(53, '1') + std::string(971, '0');
@@ -87,26 +107,124 @@ inline std::vector<Transcript> explained() {
               "    5 / 2 = 2 remainder 1\n"
               "    2 / 2 = 1 remainder 0\n"
               "    1 / 2 = 0 remainder 1\n"
-              "    The remainders from the last to the first are the binary digits\n") +
+              "    The remainders from the last to the first are the binary digits\n"
+              "    Check: 1*2^2 + 0*2^1 + 1*2^0 = 4 + 0 + 1 = 5\n"
+              "    The fraction 0.5 is left out of the answer; doubling it gives its binary digits\n"
+              "    0.5 * 2 = 1, digit 1\n"
+              "    The fraction in binary: .1\n") +
               kEnd},
       Transcript{"WholePartsOfZero", "0.75 -0\n",
-                 explainedCycle("",
-                                "    Whole part: 0\n"
-                                "    A whole part of 0 has no binary digits\n") +
-                     explainedCycle("",
-                                    "    Whole part: 0\n"
-                                    "    A whole part of 0 has no binary digits\n") +
-                     kEnd},
+                 explainedCycle("", kEmptyAnswer +
+                                        "    The fraction 0.75 is left out of the answer; doubling "
+                                        "it gives its binary digits\n"
+                                        "    0.75 * 2 = 1.5, digit 1\n"
+                                        "    0.5 * 2 = 1, digit 1\n"
+                                        "    The fraction in binary: .11\n") +
+                     explainedCycle("", kEmptyAnswer) + kEnd},
       Transcript{"NearestDouble", "9007199254740993\n",
-                 explainedCycle("1" + std::string(53, '0'), "    Whole part: 9007199254740992\n" +
-                                                                halvings(std::uint64_t{1} << 53) +
-                                                                kReadOff) +
+                 explainedCycle("1" + std::string(53, '0'),
+                                "    9007199254740993 is not exactly a double: it is read as the "
+                                "nearest one, 9007199254740992\n"
+                                "    Whole part: 9007199254740992\n" +
+                                    halvings(std::uint64_t{1} << 53) + kReadOff +
+                                    checkOf(std::uint64_t{1} << 53)) +
                      kEnd},
-      Transcript{"SixtyFourDigitsAreAllShown", "9223372036854775808\n",
-                 explainedCycle("1" + std::string(63, '0'),
-                                "    Whole part: 9223372036854775808\n" +
-                                    halvings(std::uint64_t{1} << 63) + kReadOff) +
+      Transcript{"SixtyFourDigitsAreAllShownAndChecked", "18446744073709549568\n",
+                 explainedCycle(std::string(53, '1') + std::string(11, '0'),
+                                "    Whole part: 18446744073709549568\n" +
+                                    halvings(18446744073709549568U) + kReadOff +
+                                    checkOf(18446744073709549568U)) +
                      kEnd},
+      Transcript{"NumbersADoubleHoldsExactlyHaveNoNote", "1e22 0.625\n",
+                 explainedCycle(
+                     "10000111100001100111100000110010011011101010110010010000000000000000000000",
+                     "    Whole part: 10000000000000000000000\n"
+                     "    10000000000000000000000 / 2 = 5000000000000000000000 remainder 0\n"
+                     "    5000000000000000000000 / 2 = 2500000000000000000000 remainder 0\n"
+                     "    2500000000000000000000 / 2 = 1250000000000000000000 remainder 0\n"
+                     "    1250000000000000000000 / 2 = 625000000000000000000 remainder 0\n"
+                     "    625000000000000000000 / 2 = 312500000000000000000 remainder 0\n"
+                     "    312500000000000000000 / 2 = 156250000000000000000 remainder 0\n"
+                     "    156250000000000000000 / 2 = 78125000000000000000 remainder 0\n"
+                     "    78125000000000000000 / 2 = 39062500000000000000 remainder 0\n"
+                     "    ... 58 more divisions ...\n" +
+                         halvings(135) + kReadOff) +
+                     explainedCycle("",
+                                    kEmptyAnswer +
+                                        "    The fraction 0.625 is left out of the answer; doubling "
+                                        "it gives its binary digits\n"
+                                        "    0.625 * 2 = 1.25, digit 1\n"
+                                        "    0.25 * 2 = 0.5, digit 0\n"
+                                        "    0.5 * 2 = 1, digit 1\n"
+                                        "    The fraction in binary: .101\n") +
+                     kEnd},
+      Transcript{"NearestDoubleWithANewWholePart", "0.99999999999999999999\n",
+                 explainedCycle("1",
+                                "    0.99999999999999999999 is not exactly a double: it is read as "
+                                "the nearest one, 1\n"
+                                "    Whole part: 1\n" +
+                                    halvings(1) + kReadOff + "    Check: 1*2^0 = 1\n") +
+                     kEnd},
+      Transcript{"TooSmallForADouble", "1e-400 -1e-400\n",
+                 explainedCycle("", "    Too small for a double: taken as 0\n" + kEmptyAnswer) +
+                     explainedCycle("", "    Too small for a double: taken as 0\n" + kEmptyAnswer) +
+                     kEnd},
+      Transcript{"RestOfAWordIsTheNextAnswer", "5.5.5abc\n",
+                 explainedCycle("101",
+                                "    Read 5.5 from 5.5.5abc; .5abc is left for the next answer\n"
+                                "    Whole part: 5\n" +
+                                    halvings(5) + kReadOff + checkOf(5) +
+                                    "    The fraction 0.5 is left out of the answer; doubling it "
+                                    "gives its binary digits\n"
+                                    "    0.5 * 2 = 1, digit 1\n"
+                                    "    The fraction in binary: .1\n") +
+                     explainedCycle("",
+                                    "    Read .5 from .5abc; abc is left for the next answer\n" +
+                                        kEmptyAnswer +
+                                        "    The fraction 0.5 is left out of the answer; doubling "
+                                        "it gives its binary digits\n"
+                                        "    0.5 * 2 = 1, digit 1\n"
+                                        "    The fraction in binary: .1\n") +
+                     explainedCycle("", "    abc is not a number: the number stays 0\n" +
+                                            kEmptyAnswer) +
+                     kEnd},
+      Transcript{
+          "SixtyFiveDoublingsLeaveSomeOut", "2.710505431213761e-20\n",
+          explainedCycle(
+              "",
+              "    2.710505431213761e-20 is not exactly a double: it is read as the nearest one, "
+              "0.00000000000000000002710505431213761085018632002174854278564453125\n" +
+                  kEmptyAnswer +
+                  "    The fraction 0.00000000000000000002710505431213761085018632002174854278564453125 "
+                  "is left out of the answer; doubling it gives its binary digits\n"
+                  "    0.00000000000000000002710505431213761085018632002174854278564453125 * 2 = "
+                  "0.0000000000000000000542101086242752217003726400434970855712890625, digit 0\n"
+                  "    0.0000000000000000000542101086242752217003726400434970855712890625 * 2 = "
+                  "0.000000000000000000108420217248550443400745280086994171142578125, digit 0\n"
+                  "    0.000000000000000000108420217248550443400745280086994171142578125 * 2 = "
+                  "0.00000000000000000021684043449710088680149056017398834228515625, digit 0\n"
+                  "    0.00000000000000000021684043449710088680149056017398834228515625 * 2 = "
+                  "0.0000000000000000004336808689942017736029811203479766845703125, digit 0\n"
+                  "    0.0000000000000000004336808689942017736029811203479766845703125 * 2 = "
+                  "0.000000000000000000867361737988403547205962240695953369140625, digit 0\n"
+                  "    0.000000000000000000867361737988403547205962240695953369140625 * 2 = "
+                  "0.00000000000000000173472347597680709441192448139190673828125, digit 0\n"
+                  "    0.00000000000000000173472347597680709441192448139190673828125 * 2 = "
+                  "0.0000000000000000034694469519536141888238489627838134765625, digit 0\n"
+                  "    0.0000000000000000034694469519536141888238489627838134765625 * 2 = "
+                  "0.000000000000000006938893903907228377647697925567626953125, digit 0\n"
+                  "    ... 49 more doublings ...\n"
+                  "    0.00390625 * 2 = 0.0078125, digit 0\n"
+                  "    0.0078125 * 2 = 0.015625, digit 0\n"
+                  "    0.015625 * 2 = 0.03125, digit 0\n"
+                  "    0.03125 * 2 = 0.0625, digit 0\n"
+                  "    0.0625 * 2 = 0.125, digit 0\n"
+                  "    0.125 * 2 = 0.25, digit 0\n"
+                  "    0.25 * 2 = 0.5, digit 0\n"
+                  "    0.5 * 2 = 1, digit 1\n"
+                  "    The fraction in binary: ." +
+                  std::string(64, '0') + "1\n") +
+              kEnd},
       Transcript{
           "SixtyFiveDigitsLeaveSomeOut", "18446744073709551616\n",
           explainedCycle("1" + std::string(64, '0'),
@@ -224,9 +342,7 @@ inline std::vector<Transcript> explained() {
               "    3 / 2 = 1 remainder 1\n"
               "    1 / 2 = 0 remainder 1\n"
               "    The remainders from the last to the first are the binary digits\n") +
-              explainedCycle("",
-                             "    Whole part: 0\n"
-                             "    A whole part of 0 has no binary digits\n") +
+              explainedCycle("", "    five is not a number: the number stays 0\n" + kEmptyAnswer) +
               kEnd}};
 }
 
