@@ -112,12 +112,62 @@ std::string decimalOfBinary(std::string_view bits) {
 
 constexpr std::string_view kNumberPrompt = "Enter first num:  ";
 
-void expectNumconvWorking(const ExplainedAnswer& explained, std::int32_t number,
-                          std::int32_t base) {
+// The value of `digits` (0-9 and A-Z) in `base`, each digit times the base to the power of its
+// place, or nothing when a digit is not below |base|.
+std::optional<std::int64_t> valueOfDigits(std::string_view digits, std::int64_t base) {
+  std::int64_t value = 0;
+  for (const char digit : digits) {
+    const std::int64_t digitValue = digit <= '9' ? digit - '0' : digit - 'A' + 10;
+    if (digitValue < 0 || digitValue >= std::abs(base)) {
+      return std::nullopt;
+    }
+    value = value * base + digitValue;
+  }
+  return value;
+}
+
+// The usual form after the working: of a negative number in a base from 2 to 36 the digits of its
+// magnitude, and in a base from -2 to -36 digits from 0 to |base| - 1 that sum back to the number.
+void expectUsualForm(const std::vector<std::string>& lines, std::size_t line,
+                     std::int32_t number, std::int32_t base) {
+  const bool negativeNumber = number < 0 && base >= 2 && base <= 36;
+  const bool negativeBase = base <= -2 && base >= -36;
+  ASSERT_EQ(lines.size() - line, negativeNumber || negativeBase ? 1U : 0U);
+  if (negativeNumber) {
+    const std::string said = "Usually written with a minus sign in front of the digits of " +
+                             std::to_string(-std::int64_t{number}) + ": -";
+    ASSERT_TRUE(lines[line].starts_with(said)) << lines[line];
+    EXPECT_EQ(valueOfDigits(std::string_view(lines[line]).substr(said.size()), base),
+              -std::int64_t{number})
+        << lines[line];
+  } else if (negativeBase) {
+    const std::string said = "With digits from 0 to " + std::to_string(-base - 1) +
+                             " only, the usual form in base " + std::to_string(base) + ": ";
+    ASSERT_TRUE(lines[line].starts_with(said)) << lines[line];
+    const std::string_view digits = std::string_view(lines[line]).substr(said.size());
+    EXPECT_TRUE(digits == "0" || !digits.starts_with('0')) << lines[line];
+    EXPECT_EQ(valueOfDigits(digits, base), number) << lines[line];
+  }
+}
+
+void expectNumconvWorking(const ExplainedAnswer& explained, std::int32_t firstBase,
+                          std::int32_t number, std::int32_t base) {
   const auto& lines = explained.working;
   std::vector<std::int64_t> remainders;
   std::int64_t expectedDividend = number;
   std::size_t line = 0;
+  // How the answers were read: only the bases' notes, as every answer was a whole number.
+  if (firstBase != 10) {
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[line++], "The number is read in base 10; the first base, " +
+                                 std::to_string(firstBase) + ", only chooses a warning");
+  }
+  if (base > 10) {
+    ASSERT_GT(lines.size(), line);
+    EXPECT_EQ(lines[line++],
+              "The warning aside, the divisions use the second base as typed, " +
+                  std::to_string(base));
+  }
   for (; line < lines.size(); ++line) {
     const auto division = divisionIn(lines[line]);
     if (!division) {
@@ -146,7 +196,7 @@ void expectNumconvWorking(const ExplainedAnswer& explained, std::int32_t number,
       explained.answerLine.substr(explained.answerLine.rfind(kNumberPrompt) + kNumberPrompt.size()),
       answer);
   const bool hasLetters = base >= 11 && base <= 36 && number >= 0;
-  ASSERT_EQ(lines.size() - line, hasLetters ? 3U : 2U) << explained.answerLine;
+  ASSERT_GE(lines.size() - line, hasLetters ? 3U : 2U) << explained.answerLine;
   EXPECT_TRUE(lines[line + 1].starts_with("Check: ")) << lines[line + 1];
   EXPECT_TRUE(lines[line + 1].ends_with(" = " + std::to_string(number))) << lines[line + 1];
   if (hasLetters) {
@@ -160,6 +210,7 @@ void expectNumconvWorking(const ExplainedAnswer& explained, std::int32_t number,
     EXPECT_TRUE(failure == std::errc{} && end == letters.data() + letters.size()) << letters;
     EXPECT_EQ(read, number) << letters;
   }
+  expectUsualForm(lines, line + (hasLetters ? 3 : 2), number, base);
 }
 
 TEST(Working, OfRandomNumbersInRandomBasesHoldsAndGivesTheAnswer) {
@@ -169,7 +220,13 @@ TEST(Working, OfRandomNumbersInRandomBasesHoldsAndGivesTheAnswer) {
   std::uniform_int_distribution<std::int32_t> smallBase(-40, 40);
   std::uniform_int_distribution<std::int32_t> smallNumber(-1000, 1000);
   std::uniform_int_distribution<int> kind(0, 3);
-  std::vector<std::pair<std::int32_t, std::int32_t>> numbersAndBases;
+  std::uniform_int_distribution<std::int32_t> firstBaseAnswer(-40, 40);
+  struct Asked {
+    std::int32_t firstBase;
+    std::int32_t number;
+    std::int32_t base;
+  };
+  std::vector<Asked> asked;
   std::string answers;
   for (int cycle = 0; cycle < 3000; ++cycle) {
     std::int32_t base = 0;
@@ -177,8 +234,10 @@ TEST(Working, OfRandomNumbersInRandomBasesHoldsAndGivesTheAnswer) {
       base = kind(random) < 2 ? smallBase(random) : anyInt32(random);
     }
     const std::int32_t number = kind(random) == 0 ? smallNumber(random) : anyInt32(random);
-    numbersAndBases.emplace_back(number, base);
-    answers += "10 " + std::to_string(base) + " " + std::to_string(number) + "\n";
+    const std::int32_t firstBase = kind(random) == 0 ? firstBaseAnswer(random) : 10;
+    asked.push_back({firstBase, number, base});
+    answers += std::to_string(firstBase) + " " + std::to_string(base) + " " +
+               std::to_string(number) + "\n";
   }
   // The ends of the range, in the bases of magnitude 2: the longest workings (-2147483647 in
   // base -2 has the longest of all).
@@ -186,7 +245,7 @@ TEST(Working, OfRandomNumbersInRandomBasesHoldsAndGivesTheAnswer) {
        {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min() + 1,
         std::numeric_limits<std::int32_t>::max()}) {
     for (const std::int32_t base : {2, -2}) {
-      numbersAndBases.emplace_back(number, base);
+      asked.push_back({10, number, base});
       answers += "10 " + std::to_string(base) + " " + std::to_string(number) + "\n";
     }
   }
@@ -195,26 +254,158 @@ TEST(Working, OfRandomNumbersInRandomBasesHoldsAndGivesTheAnswer) {
   EXPECT_EQ(testing_support::withoutWorking(explained),
             conversation(numconv::kProgram, answers, false));
   const auto answered = explainedAnswers(explained);
-  ASSERT_EQ(answered.size(), numbersAndBases.size());
+  ASSERT_EQ(answered.size(), asked.size());
   for (std::size_t cycle = 0; cycle < answered.size(); ++cycle) {
-    const auto [number, base] = numbersAndBases[cycle];
+    const auto [firstBase, number, base] = asked[cycle];
     SCOPED_TRACE(std::to_string(number) + " in base " + std::to_string(base));
-    expectNumconvWorking(answered[cycle], number, base);
+    expectNumconvWorking(answered[cycle], firstBase, number, base);
   }
 }
 
-void expectDecbinWorking(const ExplainedAnswer& explained) {
+// Whether `text`, a decimal number as typed (a sign, digits with a point, an exponent), is
+// `value` exactly: with `value` as m * 2^e, whether the digits times 2^-e are m times 10 to the
+// power of the places, in whole decimal numbers.
+bool isExactly(std::string_view text, double value) {
+  const bool negative = text.starts_with('-');
+  text.remove_prefix(negative || text.starts_with('+') ? 1 : 0);
+  const std::size_t mark = std::min(text.find_first_of("eE"), text.size());
+  std::string_view exponent = mark < text.size() ? text.substr(mark + 1) : "0";
+  exponent.remove_prefix(exponent.starts_with('+') ? 1 : 0);
+  std::int64_t places = -integerIn(std::string(exponent));
+  std::string digits;
+  bool afterPoint = false;
+  for (const char character : text.substr(0, mark)) {
+    if (character == '.') {
+      afterPoint = true;
+    } else {
+      digits += character;
+      places += afterPoint ? 1 : 0;
+    }
+  }
+  if (places < 0) {
+    digits.append(static_cast<std::size_t>(-places), '0');
+    places = 0;
+  }
+  const bool allZeros = digits.find_first_not_of('0') == std::string::npos;
+  if (value == 0 || allZeros) {
+    return value == 0 && allZeros;
+  }
+  if (negative != (value < 0)) {
+    return false;
+  }
+  int binaryExponent = 0;
+  const auto significand =
+      static_cast<std::uint64_t>(std::ldexp(std::frexp(std::fabs(value), &binaryExponent), 53));
+  binaryExponent -= 53;
+  std::string left = digits;
+  std::string right = std::to_string(significand);
+  for (int doubling = 0; doubling < std::abs(binaryExponent); ++doubling) {
+    std::string& doubled = binaryExponent < 0 ? left : right;
+    doubled = twicePlus(doubled, 0);
+  }
+  right.append(static_cast<std::size_t>(places), '0');
+  left.erase(0, std::min(left.find_first_not_of('0'), left.size()));
+  return left == right;
+}
+
+// A number in plain decimal: digits, and a point followed by digits the last of which is not 0.
+bool isPlainDecimal(std::string_view text) {
+  const std::size_t point = text.find('.');
+  return !text.empty() && text.find_first_not_of("0123456789.") == std::string_view::npos &&
+         (point == std::string_view::npos ||
+          (point > 0 && point + 1 < text.size() && !text.ends_with('0') &&
+           text.find('.', point + 1) == std::string_view::npos));
+}
+
+// The fraction's lines: every doubling holds exactly and is the next of the fraction of `value`,
+// and the digits are those of the fraction's own bits, found with exact double arithmetic.
+void expectFractionWorking(const std::vector<std::string>& lines, std::size_t line,
+                           double value) {
+  double whole = 0;
+  double fraction = std::modf(std::fabs(value), &whole);
+  std::vector<double> fractions;
+  std::string digits;
+  for (; fraction != 0; fraction = fraction * 2 - (fraction * 2 >= 1 ? 1 : 0)) {
+    fractions.push_back(fraction);
+    digits += fraction * 2 >= 1 ? '1' : '0';
+  }
+  if (fractions.empty()) {
+    EXPECT_EQ(line, lines.size());
+    return;
+  }
+  constexpr std::string_view kIntroduced = "The fraction ";
+  ASSERT_LT(line, lines.size());
+  ASSERT_TRUE(lines[line].starts_with(kIntroduced)) << lines[line];
+  const std::string_view introduced = std::string_view(lines[line]).substr(kIntroduced.size());
+  const std::string_view first = introduced.substr(0, introduced.find(' '));
+  EXPECT_TRUE(isPlainDecimal(first) && isExactly(first, fractions[0])) << lines[line];
+  EXPECT_EQ(introduced.substr(first.size()),
+            " is left out of the answer; doubling it gives its binary digits");
+  ++line;
+  std::vector<std::size_t> shown;
+  if (fractions.size() > 64) {
+    for (std::size_t doubling = 0; doubling < 8; ++doubling) {
+      shown.push_back(doubling);
+    }
+    shown.push_back(fractions.size());
+    for (std::size_t doubling = fractions.size() - 8; doubling < fractions.size(); ++doubling) {
+      shown.push_back(doubling);
+    }
+  } else {
+    for (std::size_t doubling = 0; doubling < fractions.size(); ++doubling) {
+      shown.push_back(doubling);
+    }
+  }
+  for (const std::size_t doubling : shown) {
+    ASSERT_LT(line, lines.size());
+    const std::string_view said = lines[line++];
+    if (doubling == fractions.size()) {
+      EXPECT_EQ(said, "... " + std::to_string(fractions.size() - 16) + " more doublings ...");
+      continue;
+    }
+    // "F * 2 = R, digit D"
+    const std::size_t times = said.find(" * 2 = ");
+    const std::size_t comma = said.find(", digit ");
+    ASSERT_TRUE(times != std::string_view::npos && comma != std::string_view::npos) << said;
+    const std::string_view before = said.substr(0, times);
+    const std::string_view doubled = said.substr(times + 7, comma - times - 7);
+    EXPECT_TRUE(isPlainDecimal(before) && isExactly(before, fractions[doubling])) << said;
+    EXPECT_TRUE(isPlainDecimal(doubled) && isExactly(doubled, fractions[doubling] * 2)) << said;
+    EXPECT_EQ(said.substr(comma + 8), std::string(1, digits[doubling])) << said;
+  }
+  ASSERT_EQ(line + 1, lines.size());
+  EXPECT_EQ(lines[line], "The fraction in binary: ." + digits);
+}
+
+// The working of `value`, typed as `typed`.
+void expectDecbinWorking(const ExplainedAnswer& explained, const std::string& typed,
+                         double value) {
   const auto& lines = explained.working;
   const bool negative = explained.answerLine.starts_with("-");
   const std::string bits = explained.answerLine.substr(negative ? 1 : 0);
   const std::string magnitude = decimalOfBinary(bits);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0], "Whole part: " + std::string(negative ? "-" : "") + magnitude);
+  std::size_t line = 0;
+  // The note comes exactly when the number typed is not the double, and gives the double.
+  const std::string noted = typed + " is not exactly a double: it is read as the nearest one, ";
+  if (isExactly(typed, value)) {
+    EXPECT_FALSE(lines[0].starts_with(noted)) << lines[0];
+  } else {
+    ASSERT_TRUE(lines[0].starts_with(noted)) << lines[0];
+    const std::string exact = lines[0].substr(noted.size());
+    EXPECT_TRUE(isPlainDecimal(std::string_view(exact).substr(exact.starts_with('-') ? 1 : 0)))
+        << exact;
+    EXPECT_TRUE(isExactly(exact, value)) << exact;
+    ++line;
+  }
+  EXPECT_EQ(lines[line++], "Whole part: " + std::string(negative ? "-" : "") + magnitude);
   if (bits.empty()) {
-    EXPECT_EQ(lines.size(), 2U);
+    ASSERT_LT(line, lines.size());
+    EXPECT_EQ(lines[line++], "The answer line is empty because the whole part is 0");
+    expectFractionWorking(lines, line, value);
     return;
   }
-  std::size_t line = negative ? 2 : 1;
+  line += negative ? 1 : 0;
   std::vector<int> remaindersBefore;
   std::vector<int> remaindersAfter;
   std::size_t leftOut = 0;
@@ -242,7 +433,24 @@ void expectDecbinWorking(const ExplainedAnswer& explained) {
     expectedDividend = division->quotient;
   }
   EXPECT_EQ(expectedDividend, "0") << "the last quotient";
-  EXPECT_EQ(line + 1, lines.size());
+  ASSERT_LT(line, lines.size());
+  EXPECT_EQ(lines[line++], "The remainders from the last to the first are the binary digits");
+  if (bits.size() <= 64) {
+    // Each digit times 2 to the power of its place, the products, and their sum, the magnitude.
+    std::string terms;
+    std::string products;
+    for (std::size_t place = bits.size(); place-- > 0;) {
+      const char digit = bits[bits.size() - 1 - place];
+      const std::string separator = place > 0 ? " + " : " = ";
+      terms += std::string(1, digit) + "*2^" + std::to_string(place) + separator;
+      products += (digit == '1' ? decimalOfBinary("1" + std::string(place, '0')) : "0") +
+                  separator;
+    }
+    ASSERT_LT(line, lines.size());
+    EXPECT_EQ(lines[line++],
+              "Check: " + terms + (bits.size() > 1 ? products : "") + magnitude);
+  }
+  expectFractionWorking(lines, line, value);
   // The remainders, the last first, are the digits: all of them, or those at both ends.
   std::string fromRemainders;
   for (const int remainder : remaindersAfter) {
@@ -270,25 +478,51 @@ TEST(Working, OfRandomDoublesHoldsAndGivesTheAnswer) {
   std::uniform_int_distribution<int> smallScale(-60, 20);
   std::uniform_int_distribution<int> anyScale(-60, 1023 - 52);
   std::uniform_int_distribution<int> coin(0, 1);
-  std::string answers;
+  std::uniform_int_distribution<int> oneIn(0, 9);
+  // Each number typed, and the double it is read as.
+  std::vector<std::pair<std::string, double>> asked;
   for (int cycle = 0; cycle < 400; ++cycle) {
     const double magnitude = std::ldexp(static_cast<double>(significand(random)),
                                         coin(random) == 0 ? smallScale(random) : anyScale(random));
     const double value = coin(random) == 0 ? -magnitude : magnitude;
-    std::array<char, 32> text{};
-    answers.append(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr);
-    answers += "\n";
+    // Mostly the shortest text that reads as the double, which is seldom the double exactly;
+    // sometimes all its digits, which are.
+    std::array<char, 800> text{};
+    const char* const end =
+        oneIn(random) == 0
+            ? std::to_chars(text.data(), text.data() + text.size(), value,
+                            std::chars_format::scientific, 770)
+                  .ptr
+            : std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    asked.emplace_back(std::string(static_cast<const char*>(text.data()), end), value);
   }
-  answers += "1.7976931348623157e308 18446744073709551615 -0.5\n";
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
+  constexpr double kSmallestNormal = std::numeric_limits<double>::min();
+  asked.insert(asked.end(), {{"1.7976931348623157e308", kLargest},
+                             {"18446744073709551615", 18446744073709551616.0},
+                             {"-0.5", -0.5},
+                             {"0.1", 0.1},
+                             {"5.625", 5.625},
+                             {"1e22", 1e22},
+                             {"9007199254740993", 9007199254740992.0},
+                             {"0.99999999999999999999", 1},
+                             {"5e-324", kSmallest},
+                             {"2.2250738585072009e-308", kSmallestNormal - kSmallest},
+                             {"-2.2250738585072014e-308", -kSmallestNormal}});
+  std::string answers;
+  for (const auto& [typed, value] : asked) {
+    answers += typed + "\n";
+  }
 
   const std::string explained = conversation(decbin::kProgram, answers, true);
   EXPECT_EQ(testing_support::withoutWorking(explained),
             conversation(decbin::kProgram, answers, false));
   const auto answered = explainedAnswers(explained);
-  ASSERT_EQ(answered.size(), 403U);
-  for (const auto& answer : answered) {
-    SCOPED_TRACE(answer.answerLine);
-    expectDecbinWorking(answer);
+  ASSERT_EQ(answered.size(), asked.size());
+  for (std::size_t cycle = 0; cycle < asked.size(); ++cycle) {
+    SCOPED_TRACE(asked[cycle].first);
+    expectDecbinWorking(answered[cycle], asked[cycle].first, asked[cycle].second);
   }
 }
 
