@@ -122,8 +122,7 @@ bool Dialogue::receiveAfterUnread() {
     return false;
   }
   // The unread characters go to the front, and what the input holds after them.
-  const auto unreadLength =
-      static_cast<std::size_t>(received_.data() + receivedLength_ - unread_);
+  const auto unreadLength = static_cast<std::size_t>(received_.data() + receivedLength_ - unread_);
   movedPastBefore_ += static_cast<std::uint64_t>(unread_ - received_.data());
   std::memmove(received_.data(), unread_, unreadLength);
   receivedLength_ = unreadLength;
@@ -138,8 +137,8 @@ bool Dialogue::receiveAfterUnread() {
     }
     const auto room = static_cast<std::streamsize>(received_.size() - receivedLength_);
     const auto buffered = std::clamp(input_.in_avail(), std::streamsize{1}, room);
-    receivedLength_ += static_cast<std::size_t>(
-        input_.sgetn(received_.data() + receivedLength_, buffered));
+    receivedLength_ +=
+        static_cast<std::size_t>(input_.sgetn(received_.data() + receivedLength_, buffered));
     return true;
   });
 }

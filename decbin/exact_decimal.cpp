@@ -96,9 +96,8 @@ Fraction fractionOf(double value) {
   if (binaryPlaces <= 0) {
     return {};
   }
-  std::uint64_t numerator = binaryPlaces >= 64
-                                ? significand
-                                : significand & ((std::uint64_t{1} << binaryPlaces) - 1);
+  std::uint64_t numerator =
+      binaryPlaces >= 64 ? significand : significand & ((std::uint64_t{1} << binaryPlaces) - 1);
   if (numerator == 0) {
     return {};
   }

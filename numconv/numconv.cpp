@@ -133,8 +133,11 @@ std::int32_t readUsableSecondBase(console::Dialogue& dialogue, Answers& answers)
   }
 }
 
-void warnAboutBasesAboveTen(console::Dialogue& dialogue, std::int32_t firstBase,
-                            std::int32_t secondBase) {
+// Inlined into both kinds of cycle, as it was when there was one: a call of its own would cost
+// the plain cycle about 1% more instructions.
+[[gnu::always_inline]] inline void warnAboutBasesAboveTen(console::Dialogue& dialogue,
+                                                          std::int32_t firstBase,
+                                                          std::int32_t secondBase) {
   const bool firstAboveTen = firstBase > kLargestSingleDigitBase;
   const bool secondAboveTen = secondBase > kLargestSingleDigitBase;
   if (firstAboveTen && secondAboveTen) {

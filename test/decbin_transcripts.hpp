@@ -109,7 +109,8 @@ inline std::vector<Transcript> explained() {
               "    1 / 2 = 0 remainder 1\n"
               "    The remainders from the last to the first are the binary digits\n"
               "    Check: 1*2^2 + 0*2^1 + 1*2^0 = 4 + 0 + 1 = 5\n"
-              "    The fraction 0.5 is left out of the answer; doubling it gives its binary digits\n"
+              "    The fraction 0.5 is left out of the answer; doubling it gives its binary "
+              "digits\n"
               "    0.5 * 2 = 1, digit 1\n"
               "    The fraction in binary: .1\n") +
               kEnd},
@@ -135,29 +136,29 @@ inline std::vector<Transcript> explained() {
                                     halvings(18446744073709549568U) + kReadOff +
                                     checkOf(18446744073709549568U)) +
                      kEnd},
-      Transcript{"NumbersADoubleHoldsExactlyHaveNoNote", "1e22 0.625\n",
-                 explainedCycle(
-                     "10000111100001100111100000110010011011101010110010010000000000000000000000",
-                     "    Whole part: 10000000000000000000000\n"
-                     "    10000000000000000000000 / 2 = 5000000000000000000000 remainder 0\n"
-                     "    5000000000000000000000 / 2 = 2500000000000000000000 remainder 0\n"
-                     "    2500000000000000000000 / 2 = 1250000000000000000000 remainder 0\n"
-                     "    1250000000000000000000 / 2 = 625000000000000000000 remainder 0\n"
-                     "    625000000000000000000 / 2 = 312500000000000000000 remainder 0\n"
-                     "    312500000000000000000 / 2 = 156250000000000000000 remainder 0\n"
-                     "    156250000000000000000 / 2 = 78125000000000000000 remainder 0\n"
-                     "    78125000000000000000 / 2 = 39062500000000000000 remainder 0\n"
-                     "    ... 58 more divisions ...\n" +
-                         halvings(135) + kReadOff) +
-                     explainedCycle("",
-                                    kEmptyAnswer +
-                                        "    The fraction 0.625 is left out of the answer; doubling "
-                                        "it gives its binary digits\n"
-                                        "    0.625 * 2 = 1.25, digit 1\n"
-                                        "    0.25 * 2 = 0.5, digit 0\n"
-                                        "    0.5 * 2 = 1, digit 1\n"
-                                        "    The fraction in binary: .101\n") +
-                     kEnd},
+      Transcript{
+          "NumbersADoubleHoldsExactlyHaveNoNote", "1e22 0.625\n",
+          explainedCycle(
+              "10000111100001100111100000110010011011101010110010010000000000000000000000",
+              "    Whole part: 10000000000000000000000\n"
+              "    10000000000000000000000 / 2 = 5000000000000000000000 remainder 0\n"
+              "    5000000000000000000000 / 2 = 2500000000000000000000 remainder 0\n"
+              "    2500000000000000000000 / 2 = 1250000000000000000000 remainder 0\n"
+              "    1250000000000000000000 / 2 = 625000000000000000000 remainder 0\n"
+              "    625000000000000000000 / 2 = 312500000000000000000 remainder 0\n"
+              "    312500000000000000000 / 2 = 156250000000000000000 remainder 0\n"
+              "    156250000000000000000 / 2 = 78125000000000000000 remainder 0\n"
+              "    78125000000000000000 / 2 = 39062500000000000000 remainder 0\n"
+              "    ... 58 more divisions ...\n" +
+                  halvings(135) + kReadOff) +
+              explainedCycle("", kEmptyAnswer +
+                                     "    The fraction 0.625 is left out of the answer; doubling "
+                                     "it gives its binary digits\n"
+                                     "    0.625 * 2 = 1.25, digit 1\n"
+                                     "    0.25 * 2 = 0.5, digit 0\n"
+                                     "    0.5 * 2 = 1, digit 1\n"
+                                     "    The fraction in binary: .101\n") +
+              kEnd},
       Transcript{"NearestDoubleWithANewWholePart", "0.99999999999999999999\n",
                  explainedCycle("1",
                                 "    0.99999999999999999999 is not exactly a double: it is read as "
@@ -169,25 +170,24 @@ inline std::vector<Transcript> explained() {
                  explainedCycle("", "    Too small for a double: taken as 0\n" + kEmptyAnswer) +
                      explainedCycle("", "    Too small for a double: taken as 0\n" + kEmptyAnswer) +
                      kEnd},
-      Transcript{"RestOfAWordIsTheNextAnswer", "5.5.5abc\n",
-                 explainedCycle("101",
-                                "    Read 5.5 from 5.5.5abc; .5abc is left for the next answer\n"
-                                "    Whole part: 5\n" +
-                                    halvings(5) + kReadOff + checkOf(5) +
-                                    "    The fraction 0.5 is left out of the answer; doubling it "
-                                    "gives its binary digits\n"
-                                    "    0.5 * 2 = 1, digit 1\n"
-                                    "    The fraction in binary: .1\n") +
-                     explainedCycle("",
-                                    "    Read .5 from .5abc; abc is left for the next answer\n" +
-                                        kEmptyAnswer +
-                                        "    The fraction 0.5 is left out of the answer; doubling "
-                                        "it gives its binary digits\n"
-                                        "    0.5 * 2 = 1, digit 1\n"
-                                        "    The fraction in binary: .1\n") +
-                     explainedCycle("", "    abc is not a number: the number stays 0\n" +
-                                            kEmptyAnswer) +
-                     kEnd},
+      Transcript{
+          "RestOfAWordIsTheNextAnswer", "5.5.5abc\n",
+          explainedCycle("101",
+                         "    Read 5.5 from 5.5.5abc; .5abc is left for the next answer\n"
+                         "    Whole part: 5\n" +
+                             halvings(5) + kReadOff + checkOf(5) +
+                             "    The fraction 0.5 is left out of the answer; doubling it "
+                             "gives its binary digits\n"
+                             "    0.5 * 2 = 1, digit 1\n"
+                             "    The fraction in binary: .1\n") +
+              explainedCycle("", "    Read .5 from .5abc; abc is left for the next answer\n" +
+                                     kEmptyAnswer +
+                                     "    The fraction 0.5 is left out of the answer; doubling "
+                                     "it gives its binary digits\n"
+                                     "    0.5 * 2 = 1, digit 1\n"
+                                     "    The fraction in binary: .1\n") +
+              explainedCycle("", "    abc is not a number: the number stays 0\n" + kEmptyAnswer) +
+              kEnd},
       Transcript{
           "SixtyFiveDoublingsLeaveSomeOut", "2.710505431213761e-20\n",
           explainedCycle(
@@ -195,7 +195,8 @@ inline std::vector<Transcript> explained() {
               "    2.710505431213761e-20 is not exactly a double: it is read as the nearest one, "
               "0.00000000000000000002710505431213761085018632002174854278564453125\n" +
                   kEmptyAnswer +
-                  "    The fraction 0.00000000000000000002710505431213761085018632002174854278564453125 "
+                  "    The fraction "
+                  "0.00000000000000000002710505431213761085018632002174854278564453125 "
                   "is left out of the answer; doubling it gives its binary digits\n"
                   "    0.00000000000000000002710505431213761085018632002174854278564453125 * 2 = "
                   "0.0000000000000000000542101086242752217003726400434970855712890625, digit 0\n"

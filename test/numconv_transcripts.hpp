@@ -301,16 +301,17 @@ inline std::vector<Transcript> explained() {
                      "    Check: 0*16^0 = 0\n"
                      "    With A for 10, B for 11 and so on up to Z for 35: 0\n" +
                      kAsked + "\n"},
-      Transcript{"FirstBaseOnlyChoosesAWarning", "7 2 15\n",
-                 kAsked + "1111\n" +
-                     "    The number is read in base 10; the first base, 7, only chooses a warning\n"
-                     "    15 / 2 = 7 remainder 1\n"
-                     "    7 / 2 = 3 remainder 1\n"
-                     "    3 / 2 = 1 remainder 1\n"
-                     "    1 / 2 = 0 remainder 1\n"
-                     "    The remainders from the last to the first are the digits: 1, 1, 1, 1\n"
-                     "    Check: 1*2^3 + 1*2^2 + 1*2^1 + 1*2^0 = 8 + 4 + 2 + 1 = 15\n" +
-                     kEndAtNextCycle},
+      Transcript{
+          "FirstBaseOnlyChoosesAWarning", "7 2 15\n",
+          kAsked + "1111\n" +
+              "    The number is read in base 10; the first base, 7, only chooses a warning\n"
+              "    15 / 2 = 7 remainder 1\n"
+              "    7 / 2 = 3 remainder 1\n"
+              "    3 / 2 = 1 remainder 1\n"
+              "    1 / 2 = 0 remainder 1\n"
+              "    The remainders from the last to the first are the digits: 1, 1, 1, 1\n"
+              "    Check: 1*2^3 + 1*2^2 + 1*2^1 + 1*2^0 = 8 + 4 + 2 + 1 = 15\n" +
+              kEndAtNextCycle},
       Transcript{"OutsideThirtyTwoBits", "10 -2147483649 99999999999\n",
                  kAsked + "0\n" +
                      "    -2147483649 is outside -2147483648 to 2147483647: the second base "
@@ -361,10 +362,12 @@ inline std::vector<Transcript> explained() {
                      "    With digits from 0 to 35 only, the usual form in base -36: AIX\n" +
                      kEndAtNextCycle},
       Transcript{"WordsAreShownSafelyAndCut",
-                 "\x1b[2J 2 Gr\xc3\xbc\xc3\x9f" "e\xff\xc2\x9b\x7f-abcdefghijklmnopqrstuvwxyz0123456789\n",
+                 "\x1b[2J 2 Gr\xc3\xbc\xc3\x9f"
+                 "e\xff\xc2\x9b\x7f-abcdefghijklmnopqrstuvwxyz0123456789\n",
                  kAsked + "0\n" +
                      "    \\x1B[2J is not a number: the first base stays 10\n"
-                     "    Gr\xc3\xbc\xc3\x9f" "e\\xFF\\xC2\\x9B\\x7F-abcdefghijklmnopqrstuvwxyz01234... is "
+                     "    Gr\xc3\xbc\xc3\x9f"
+                     "e\\xFF\\xC2\\x9B\\x7F-abcdefghijklmnopqrstuvwxyz01234... is "
                      "not a number: the number stays 0\n"
                      "    0 / 2 = 0 remainder 0\n"
                      "    The remainder is the only digit: 0\n"

@@ -128,8 +128,8 @@ std::optional<std::int64_t> valueOfDigits(std::string_view digits, std::int64_t 
 
 // The usual form after the working: of a negative number in a base from 2 to 36 the digits of its
 // magnitude, and in a base from -2 to -36 digits from 0 to |base| - 1 that sum back to the number.
-void expectUsualForm(const std::vector<std::string>& lines, std::size_t line,
-                     std::int32_t number, std::int32_t base) {
+void expectUsualForm(const std::vector<std::string>& lines, std::size_t line, std::int32_t number,
+                     std::int32_t base) {
   const bool negativeNumber = number < 0 && base >= 2 && base <= 36;
   const bool negativeBase = base <= -2 && base >= -36;
   ASSERT_EQ(lines.size() - line, negativeNumber || negativeBase ? 1U : 0U);
@@ -164,9 +164,8 @@ void expectNumconvWorking(const ExplainedAnswer& explained, std::int32_t firstBa
   }
   if (base > 10) {
     ASSERT_GT(lines.size(), line);
-    EXPECT_EQ(lines[line++],
-              "The warning aside, the divisions use the second base as typed, " +
-                  std::to_string(base));
+    EXPECT_EQ(lines[line++], "The warning aside, the divisions use the second base as typed, " +
+                                 std::to_string(base));
   }
   for (; line < lines.size(); ++line) {
     const auto division = divisionIn(lines[line]);
@@ -319,8 +318,7 @@ bool isPlainDecimal(std::string_view text) {
 
 // The fraction's lines: every doubling holds exactly and is the next of the fraction of `value`,
 // and the digits are those of the fraction's own bits, found with exact double arithmetic.
-void expectFractionWorking(const std::vector<std::string>& lines, std::size_t line,
-                           double value) {
+void expectFractionWorking(const std::vector<std::string>& lines, std::size_t line, double value) {
   double whole = 0;
   double fraction = std::modf(std::fabs(value), &whole);
   std::vector<double> fractions;
@@ -378,8 +376,7 @@ void expectFractionWorking(const std::vector<std::string>& lines, std::size_t li
 }
 
 // The working of `value`, typed as `typed`.
-void expectDecbinWorking(const ExplainedAnswer& explained, const std::string& typed,
-                         double value) {
+void expectDecbinWorking(const ExplainedAnswer& explained, const std::string& typed, double value) {
   const auto& lines = explained.working;
   const bool negative = explained.answerLine.starts_with("-");
   const std::string bits = explained.answerLine.substr(negative ? 1 : 0);
@@ -443,12 +440,10 @@ void expectDecbinWorking(const ExplainedAnswer& explained, const std::string& ty
       const char digit = bits[bits.size() - 1 - place];
       const std::string separator = place > 0 ? " + " : " = ";
       terms += std::string(1, digit) + "*2^" + std::to_string(place) + separator;
-      products += (digit == '1' ? decimalOfBinary("1" + std::string(place, '0')) : "0") +
-                  separator;
+      products += (digit == '1' ? decimalOfBinary("1" + std::string(place, '0')) : "0") + separator;
     }
     ASSERT_LT(line, lines.size());
-    EXPECT_EQ(lines[line++],
-              "Check: " + terms + (bits.size() > 1 ? products : "") + magnitude);
+    EXPECT_EQ(lines[line++], "Check: " + terms + (bits.size() > 1 ? products : "") + magnitude);
   }
   expectFractionWorking(lines, line, value);
   // The remainders, the last first, are the digits: all of them, or those at both ends.
@@ -488,12 +483,11 @@ TEST(Working, OfRandomDoublesHoldsAndGivesTheAnswer) {
     // Mostly the shortest text that reads as the double, which is seldom the double exactly;
     // sometimes all its digits, which are.
     std::array<char, 800> text{};
-    const char* const end =
-        oneIn(random) == 0
-            ? std::to_chars(text.data(), text.data() + text.size(), value,
-                            std::chars_format::scientific, 770)
-                  .ptr
-            : std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    const char* const end = oneIn(random) == 0
+                                ? std::to_chars(text.data(), text.data() + text.size(), value,
+                                                std::chars_format::scientific, 770)
+                                      .ptr
+                                : std::to_chars(text.data(), text.data() + text.size(), value).ptr;
     asked.emplace_back(std::string(static_cast<const char*>(text.data()), end), value);
   }
   constexpr double kLargest = std::numeric_limits<double>::max();
