@@ -87,7 +87,9 @@ class TypedInput : public std::streambuf {
 struct Conversation {
   explicit Conversation(std::vector<std::string> pieces) : typed(std::move(pieces), screen) {}
 
-  int run() { return console::converse(numconv::kProgram, {}, input, output, errors); }
+  int run(console::Options options = {}) {
+    return console::converse(numconv::kProgram, options, input, output, errors);
+  }
 
   FlushRecordingOutput screen;
   TypedInput typed;
@@ -113,6 +115,41 @@ TEST(Flushing, APromptShowsEvenWhenOnlyALineBreakIsLeftOfTheInput) {
   EXPECT_EQ(conversation.run(), 0);
   ASSERT_EQ(conversation.typed.seenWhileWaiting().size(), 3U);
   EXPECT_EQ(conversation.typed.seenWhileWaiting()[1], kBanner + kFirstBase + kSecondBase + kNumber);
+}
+
+// The working notes a word as typed, though it comes in pieces: it waits for the rest of the word
+// as reading it would, and takes nothing from the input that the answers do not.
+TEST(WordsNoted, ArePeekedAtAcrossPiecesOfInput) {
+  const std::string zeros(9000, '0');
+  Conversation conversation({"10 2 ", zeros, "5.5x 3", "\n4\n"});
+  EXPECT_EQ(conversation.run({.explain = true}), 0);
+  const std::string shownZeros(40, '0');
+  EXPECT_EQ(conversation.screen.str(),
+            kBanner + kFirstBase + kSecondBase + kNumber + "101\n" + "    Read " + shownZeros +
+                "... from " + shownZeros + "...; .5x is left for the next answer\n" +
+                "    5 / 2 = 2 remainder 1\n"
+                "    2 / 2 = 1 remainder 0\n"
+                "    1 / 2 = 0 remainder 1\n"
+                "    The remainders from the last to the first are the digits: 1, 0, 1\n"
+                "    Check: 1*2^2 + 0*2^1 + 1*2^0 = 4 + 0 + 1 = 5\n" +
+                kFirstBase + kSecondBase + kNumber + "11\n" +
+                "    .5x is not a number: the first base stays 10\n"
+                "    4 / 3 = 1 remainder 1\n"
+                "    1 / 3 = 0 remainder 1\n"
+                "    The remainders from the last to the first are the digits: 1, 1\n"
+                "    Check: 1*3^1 + 1*3^0 = 3 + 1 = 4\n" +
+                kFirstBase + "\n");
+  EXPECT_EQ(conversation.typed.requestsAfterTheEnd(), 1);
+}
+
+TEST(WordsNoted, EndingTheInputAskForItOnce) {
+  Conversation conversation({"10 2 5.", "5"});
+  EXPECT_EQ(conversation.run({.explain = true}), 0);
+  EXPECT_NE(conversation.screen.str().find(
+                kNumber + "101\n    Read 5 from 5.5; .5 is left for the next answer\n"),
+            std::string::npos)
+      << conversation.screen.str();
+  EXPECT_EQ(conversation.typed.requestsAfterTheEnd(), 1);
 }
 
 // numconv's conversation on the same answers again and again, all there from the start.
