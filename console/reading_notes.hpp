@@ -36,8 +36,8 @@ class TypedWord {
   // The characters taken from the word as an answer once `dialogue` has moved past them.
   [[nodiscard]] ShownText shownTaken(const Dialogue& dialogue) const {
     const std::uint64_t taken = dialogue.position() - start_;
-    return shownSafely(firstBytes().substr(0, std::min<std::uint64_t>(taken, length_)),
-                       taken > length_);
+    const std::size_t seen = taken < length_ ? static_cast<std::size_t>(taken) : length_;
+    return shownSafely(firstBytes().substr(0, seen), taken > length_);
   }
 
  private:
