@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ struct ShownCase {
   bool continues;
   std::string shown;
 };
+
+// Names the row in test listings, which must read the same in every build.
+void PrintTo(const ShownCase& shownCase, std::ostream* stream) {
+  *stream << testing::PrintToString(shownCase.bytes) << (shownCase.continues ? " and more" : "");
+}
 
 class ShownSafely : public testing::TestWithParam<ShownCase> {};
 
