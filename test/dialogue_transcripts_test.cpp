@@ -34,6 +34,7 @@ std::string nameOf(const testing::TestParamInfo<ProgramTranscript>& row) {
 std::vector<ProgramTranscript> ofBothPrograms(const std::vector<Transcript>& numconvs,
                                               const std::vector<Transcript>& decbins) {
   std::vector<ProgramTranscript> rows;
+  rows.reserve(numconvs.size() + decbins.size());
   for (const Transcript& transcript : numconvs) {
     rows.push_back({&numconv::kProgram, numconv_transcripts::kBanner, transcript});
   }

@@ -52,7 +52,8 @@ class TmuxWindow {
   }
   ~TmuxWindow() {
     close(writer_);
-    tmux({"kill-server"});
+    // Nothing is left to do in a destructor when the server is already gone.
+    static_cast<void>(tmux({"kill-server"}));
   }
   TmuxWindow(const TmuxWindow&) = delete;
   TmuxWindow& operator=(const TmuxWindow&) = delete;
@@ -85,7 +86,7 @@ class TmuxWindow {
   }
 
  private:
-  testing_support::Finished tmux(std::vector<std::string> arguments) const {
+  [[nodiscard]] testing_support::Finished tmux(std::vector<std::string> arguments) const {
     testing_support::Command command = {"env", "-u",    "TMUX", "tmux",
                                         "-S",  socket_, "-f",   "/dev/null"};
     command.insert(command.end(), arguments.begin(), arguments.end());
