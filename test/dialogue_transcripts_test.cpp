@@ -1,6 +1,8 @@
 // Both programs' dialogues on every whole transcript, plain and with --explain.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -35,12 +37,14 @@ std::vector<ProgramTranscript> ofBothPrograms(const std::vector<Transcript>& num
                                               const std::vector<Transcript>& decbins) {
   std::vector<ProgramTranscript> rows;
   rows.reserve(numconvs.size() + decbins.size());
-  for (const Transcript& transcript : numconvs) {
-    rows.push_back({&numconv::kProgram, numconv_transcripts::kBanner, transcript});
-  }
-  for (const Transcript& transcript : decbins) {
-    rows.push_back({&decbin::kProgram, decbin_transcripts::kBanner, transcript});
-  }
+  std::transform(
+      numconvs.begin(), numconvs.end(), std::back_inserter(rows), [](const Transcript& transcript) {
+        return ProgramTranscript{&numconv::kProgram, numconv_transcripts::kBanner, transcript};
+      });
+  std::transform(
+      decbins.begin(), decbins.end(), std::back_inserter(rows), [](const Transcript& transcript) {
+        return ProgramTranscript{&decbin::kProgram, decbin_transcripts::kBanner, transcript};
+      });
   return rows;
 }
 
