@@ -1,6 +1,8 @@
 #include "decbin/decimal_reader.hpp"
 
+#if DECBIN_READS_WITH_FAST_FLOAT
 #include <fast_float/fast_float.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -19,13 +21,17 @@ namespace decbin {
 namespace {
 
 // The double nearest to the digits and exponent in [begin, end) ("123e-4": digits, 'e', an
-// exponent within ±100000; no sign, no point). Nothing when the value lies above the largest
-// double; 0 when it lies below the smallest. fast_float rather than the standard library's
-// from_chars, which some standard libraries lack for doubles: one exact conversion everywhere.
+// exponent within ±100000; no sign, no point). Nothing when the value lies outside the doubles,
+// above the largest or below the smallest. The standard library's from_chars is exact; fast_float,
+// the same conversion, stands in where the standard library has none for doubles.
 std::optional<double> nearestDouble(const char* begin, const char* end) {
   double value = 0;
-  fast_float::from_chars(begin, end, value);
-  if (std::isinf(value)) {
+#if DECBIN_READS_WITH_FAST_FLOAT
+  const auto result = fast_float::from_chars(begin, end, value);
+#else
+  const auto result = std::from_chars(begin, end, value);
+#endif
+  if (result.ec == std::errc::result_out_of_range || std::isinf(value)) {
     return std::nullopt;
   }
   return value;
