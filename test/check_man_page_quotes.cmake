@@ -43,9 +43,9 @@ function(quoted_texts result text)
 endfunction()
 
 # decbin's example shows its empty lines as decbin writes them. Sets `result` to the example in
-# `text` as decbin itself wrote it: without its indentation, the shell's lines before and after,
-# and the answers typed at the prompts, each of which ended its line on the screen before decbin
-# began its own with a line break.
+# `text` as decbin itself wrote it: without its indentation, the words before it, the shell's lines
+# before and after, and the answers typed at the prompts, each of which ended its line on the
+# screen before decbin began its own with a line break.
 set(example_answers_decbin "5.5\n-5 0.75\n")
 function(example_as_written result text)
   string(REPLACE "\r" "" text "${text}")
@@ -53,7 +53,7 @@ function(example_as_written result text)
   string(REGEX REPLACE ".*\nEXAMPLES\n" "\n" example "${text}")
   string(REGEX REPLACE "\n+SEE ALSO\n.*" "\n" example "${example}")
   string(REPLACE "\n       " "\n" example "${example}")
-  string(REGEX REPLACE "^\n[^\n]*\n" "" example "${example}")
+  string(REGEX REPLACE "^.*\n[$>] [^\n]*decbin[^\n]*\n" "" example "${example}")
   string(REGEX REPLACE "[^\n]*\n$" "" example "${example}")
   string(REGEX REPLACE "(Enter number:)  [^\n^]+\n\n" "\\1\n" example "${example}")
   string(REGEX REPLACE "(Enter number:)  \\^[DZ]\n$" "\\1\n" example "${example}")
