@@ -1,6 +1,5 @@
 #include "decbin/exact_decimal.hpp"
 
-#include <array>
 #include <bit>
 #include <cassert>
 #include <cmath>
@@ -8,77 +7,9 @@
 #include <cstring>
 
 #include "decbin/binary_digits.hpp"
+#include "decbin/large_whole.hpp"
 
 namespace decbin {
-namespace {
-
-// A whole number of up to 1152 decimal digits, in 9-digit limbs, the least significant first:
-// enough for 2^1024 and for 2^53 times 5^1074.
-class LargeWhole {
- public:
-  explicit LargeWhole(std::uint64_t value) {
-    do {
-      limbs_[count_++] = static_cast<std::uint32_t>(value % kLimbBase);
-      value /= kLimbBase;
-    } while (value != 0);
-  }
-
-  void multiplyBy(std::uint32_t factor) {
-    std::uint64_t carry = 0;
-    for (std::size_t index = 0; index < count_; ++index) {
-      const std::uint64_t product = std::uint64_t{limbs_[index]} * factor + carry;
-      limbs_[index] = static_cast<std::uint32_t>(product % kLimbBase);
-      carry = product / kLimbBase;
-    }
-    for (; carry != 0; carry /= kLimbBase) {
-      assert(count_ < limbs_.size());
-      limbs_[count_++] = static_cast<std::uint32_t>(carry % kLimbBase);
-    }
-  }
-
-  // Multiplies by `base` to the power of `exponent`, `step` powers at a time, `step` powers of
-  // the base being `stepFactor`.
-  void multiplyByPower(std::uint32_t base, int exponent, int step, std::uint32_t stepFactor) {
-    for (; exponent >= step; exponent -= step) {
-      multiplyBy(stepFactor);
-    }
-    for (; exponent > 0; --exponent) {
-      multiplyBy(base);
-    }
-  }
-
-  // Appends the digits, with leading zeros up to `width` digits.
-  template <std::size_t Capacity>
-  void appendTo(console::FixedText<Capacity>& text, std::size_t width) const {
-    std::array<char, kLimbDigits> top{};
-    std::size_t topLength = 0;
-    for (std::uint32_t rest = limbs_[count_ - 1]; rest != 0 || topLength == 0; rest /= 10) {
-      top[topLength++] = static_cast<char>('0' + rest % 10);
-    }
-    const std::size_t length = topLength + (count_ - 1) * kLimbDigits;
-    if (width > length) {
-      text.append(width - length, '0');
-    }
-    while (topLength > 0) {
-      text.append(top[--topLength]);
-    }
-    for (std::size_t index = count_ - 1; index-- > 0;) {
-      char* const limb = text.extend(kLimbDigits);
-      std::uint32_t rest = limbs_[index];
-      for (std::size_t place = kLimbDigits; place-- > 0; rest /= 10) {
-        limb[place] = static_cast<char>('0' + rest % 10);
-      }
-    }
-  }
-
- private:
-  static constexpr std::uint32_t kLimbBase = 1'000'000'000;
-  static constexpr std::size_t kLimbDigits = 9;
-  std::array<std::uint32_t, 128> limbs_{};
-  std::size_t count_ = 0;
-};
-
-}  // namespace
 
 Fraction fractionOf(double value) {
   assert(std::isfinite(value));

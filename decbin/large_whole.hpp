@@ -1,0 +1,152 @@
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "console/fixed_text.hpp"
+
+namespace decbin {
+
+// A whole number of up to 1152 decimal digits, in 9-digit limbs, the least significant first:
+// enough for 2^1024, for 2^53 times 5^1074, and for a typed fraction's numerator and
+// denominator. Worked out with integers alone, so that every platform gives the same digits.
+class LargeWhole {
+ public:
+  explicit LargeWhole(std::uint64_t value) {
+    do {
+      limbs_[count_++] = static_cast<std::uint32_t>(value % kLimbBase);
+      value /= kLimbBase;
+    } while (value != 0);
+  }
+
+  // The number that `digits` (decimal, at least one, at most 1152) write.
+  static LargeWhole ofDigits(std::string_view digits) {
+    assert(!digits.empty() && digits.size() <= kLimbDigits * kLimbCount);
+    LargeWhole number;
+    for (std::size_t end = digits.size(); end > 0;) {
+      const std::size_t begin = end > kLimbDigits ? end - kLimbDigits : 0;
+      std::uint32_t limb = 0;
+      for (const char digit : digits.substr(begin, end - begin)) {
+        limb = limb * 10 + static_cast<std::uint32_t>(digit - '0');
+      }
+      number.limbs_[number.count_++] = limb;
+      end = begin;
+    }
+    number.dropLeadingZeroLimbs();
+    return number;
+  }
+
+  // Multiplies by `factor`, which must not be 0.
+  void multiplyBy(std::uint32_t factor) {
+    assert(factor > 0);
+    std::uint64_t carry = 0;
+    for (std::size_t index = 0; index < count_; ++index) {
+      const std::uint64_t product = std::uint64_t{limbs_[index]} * factor + carry;
+      limbs_[index] = static_cast<std::uint32_t>(product % kLimbBase);
+      carry = product / kLimbBase;
+    }
+    for (; carry != 0; carry /= kLimbBase) {
+      assert(count_ < limbs_.size());
+      limbs_[count_++] = static_cast<std::uint32_t>(carry % kLimbBase);
+    }
+  }
+
+  // Multiplies by `base` to the power of `exponent`, `step` powers at a time, `step` powers of
+  // the base being `stepFactor`.
+  void multiplyByPower(std::uint32_t base, int exponent, int step, std::uint32_t stepFactor) {
+    for (; exponent >= step; exponent -= step) {
+      multiplyBy(stepFactor);
+    }
+    for (; exponent > 0; --exponent) {
+      multiplyBy(base);
+    }
+  }
+
+  // Divides by `divisor`, from 1 to 2^32 - 1, and gives the remainder.
+  std::uint32_t divideBy(std::uint32_t divisor) {
+    assert(divisor > 0);
+    std::uint64_t remainder = 0;
+    for (std::size_t index = count_; index-- > 0;) {
+      const std::uint64_t value = remainder * kLimbBase + limbs_[index];
+      limbs_[index] = static_cast<std::uint32_t>(value / divisor);
+      remainder = value % divisor;
+    }
+    dropLeadingZeroLimbs();
+    return static_cast<std::uint32_t>(remainder);
+  }
+
+  // Subtracts `smaller`, which must not be larger.
+  void subtract(const LargeWhole& smaller) {
+    assert(*this >= smaller);
+    std::uint32_t borrow = 0;
+    for (std::size_t index = 0; index < count_; ++index) {
+      const std::uint32_t taken = (index < smaller.count_ ? smaller.limbs_[index] : 0) + borrow;
+      borrow = limbs_[index] < taken ? 1 : 0;
+      limbs_[index] = limbs_[index] + (borrow != 0 ? kLimbBase : 0) - taken;
+    }
+    dropLeadingZeroLimbs();
+  }
+
+  [[nodiscard]] bool isZero() const { return count_ == 1 && limbs_[0] == 0; }
+
+  std::strong_ordering operator<=>(const LargeWhole& other) const {
+    if (count_ != other.count_) {
+      return count_ <=> other.count_;
+    }
+    for (std::size_t index = count_; index-- > 0;) {
+      if (limbs_[index] != other.limbs_[index]) {
+        return limbs_[index] <=> other.limbs_[index];
+      }
+    }
+    return std::strong_ordering::equal;
+  }
+  bool operator==(const LargeWhole& other) const { return (*this <=> other) == 0; }
+
+  // Appends the digits, with leading zeros up to `width` digits.
+  template <std::size_t Capacity>
+  void appendTo(console::FixedText<Capacity>& text, std::size_t width) const {
+    std::array<char, kLimbDigits> top{};
+    std::size_t topLength = 0;
+    for (std::uint32_t rest = limbs_[count_ - 1]; rest != 0 || topLength == 0; rest /= 10) {
+      top[topLength++] = static_cast<char>('0' + rest % 10);
+    }
+    const std::size_t length = topLength + (count_ - 1) * kLimbDigits;
+    if (width > length) {
+      text.append(width - length, '0');
+    }
+    while (topLength > 0) {
+      text.append(top[--topLength]);
+    }
+    for (std::size_t index = count_ - 1; index-- > 0;) {
+      char* const limb = text.extend(kLimbDigits);
+      std::uint32_t rest = limbs_[index];
+      for (std::size_t place = kLimbDigits; place-- > 0; rest /= 10) {
+        limb[place] = static_cast<char>('0' + rest % 10);
+      }
+    }
+  }
+
+ private:
+  static constexpr std::uint32_t kLimbBase = 1'000'000'000;
+  static constexpr std::size_t kLimbDigits = 9;
+  static constexpr std::size_t kLimbCount = 128;
+
+  LargeWhole() = default;
+
+  // Keeps the most significant limb non-zero, or a single limb for 0, so that the count of limbs
+  // orders numbers.
+  void dropLeadingZeroLimbs() {
+    while (count_ > 1 && limbs_[count_ - 1] == 0) {
+      --count_;
+    }
+  }
+
+  std::array<std::uint32_t, kLimbCount> limbs_{};
+  std::size_t count_ = 0;
+};
+
+}  // namespace decbin
