@@ -1,6 +1,7 @@
 #include "decbin/decbin.hpp"
 
 #include <optional>
+#include <string_view>
 
 #include "console/reading_notes.hpp"
 #include "console/shown_text.hpp"
@@ -16,13 +17,14 @@ constexpr std::string_view kPrompt = "Enter number:  ";
 constexpr std::string_view kAnswerHeading = "\nBinary number:  \n";
 
 // Reads the number as readDecimal() does, writes the answer, and then the working: how the
-// answer was read, and the working of its whole part and its fraction.
+// answer was read, the working of its whole part and its fraction, and the fraction as typed.
 void converseExplained(console::Dialogue& dialogue) {
   dialogue.skipToAnswer();
   const console::TypedWord word(dialogue);
   const DecimalReading reading = scanDecimalNoting(dialogue);
   const DecimalAnswer& answer = reading.answer;
   const console::ShownText taken = word.shownTaken(dialogue);
+  const std::optional<std::string_view> typed = word.taken(dialogue);
   std::optional<console::Note> readingNote;
   if (answer.failed) {
     if (!answer.tooLarge()) {
@@ -50,6 +52,9 @@ void converseExplained(console::Dialogue& dialogue) {
   }
   dialogue.write(workingOfWholePartBinaryDigits(answer).view());
   dialogue.write(workingOfFraction(answer.value).view());
+  if (!answer.failed && typed) {
+    dialogue.write(workingOfTypedFraction(*typed, answer.value).view());
+  }
   dialogue.write("\n\n\n");
 }
 

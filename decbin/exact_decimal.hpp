@@ -12,6 +12,8 @@ namespace decbin {
 struct Fraction {
   std::uint64_t numerator = 0;
   int binaryPlaces = 0;
+
+  friend bool operator==(const Fraction&, const Fraction&) = default;
 };
 
 // The fraction of `value`'s magnitude. `value` must be finite.

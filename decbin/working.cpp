@@ -7,10 +7,12 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "decbin/binary_digits.hpp"
 #include "decbin/exact_decimal.hpp"
+#include "decbin/typed_fraction.hpp"
 
 namespace decbin {
 namespace {
@@ -238,6 +240,56 @@ FractionWorking workingOfFraction(double value) {
     *digit++ = bit < 64 && ((fraction.numerator >> bit) & 1) != 0 ? '1' : '0';
   }
   working.append('\n');
+  return working;
+}
+
+TypedFractionWorking workingOfTypedFraction(std::string_view typed, double value) {
+  TypedFractionWorking working;
+  const std::optional<TypedPlaces> places = typedFractionPlaces(typed);
+  if (!places || places->view().empty()) {
+    return working;
+  }
+  const BinaryExpansion expansion = binaryExpansionOf(places->view());
+  const std::string_view digits = expansion.firstDigits.view();
+  const bool ends = expansion.period.view().empty();
+  if (ends) {
+    // At most 40 binary places: 2^s divides 10^k only for s up to k.
+    Fraction typedFraction{0, expansion.preperiod};
+    for (const char digit : digits) {
+      typedFraction.numerator = typedFraction.numerator * 2 + (digit == '1' ? 1 : 0);
+    }
+    if (typedFraction == fractionOf(value)) {
+      return working;
+    }
+  }
+
+  working.append("    As typed, the fraction ");
+  appendFraction(working, places->view());
+  working.append(" is .");
+  if (ends) {
+    working.append(digits);
+    working.append(" in binary\n");
+  } else if (!expansion.cut) {
+    const auto preperiod = static_cast<std::size_t>(expansion.preperiod);
+    working.append(digits.substr(0, preperiod));
+    working.append('(');
+    working.append(digits.substr(preperiod));
+    working.append(") in binary: the digits in brackets repeat without end\n");
+  } else {
+    working.append(digits);
+    working.append("... in binary: ");
+    if (expansion.preperiod > 0) {
+      working.append("after the first ");
+      working.appendDecimal(expansion.preperiod);
+      working.append(" digits, a block of ");
+      working.append(expansion.period.view());
+      working.append(" repeats without end\n");
+    } else {
+      working.append("a block of ");
+      working.append(expansion.period.view());
+      working.append(" digits repeats without end\n");
+    }
+  }
   return working;
 }
 

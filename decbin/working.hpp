@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "console/fixed_text.hpp"
 #include "decbin/decimal_reader.hpp"
 
@@ -40,5 +42,27 @@ using FractionWorking = console::FixedText<24576>;
 // doublings; of more than 64 only the first 8 and the last 8 are shown, with how many are left
 // out between them. The binary digits are all shown. `value` must be finite.
 FractionWorking workingOfFraction(double value);
+
+// At most 240 characters: 40 places, 64 binary digits, two lengths of up to 2 and 28 digits, and
+// the words around them.
+using TypedFractionWorking = console::FixedText<256>;
+
+// The line on the fraction as typed, for a number that the decimal reader took as `typed` and
+// read as `value`: where the fraction of the number's magnitude as typed, in plain decimal
+// without trailing zeros, has at most kMostTypedPlaces places (typed_fraction.hpp) and is not
+// exactly the fraction of `value`, its binary expansion, worked out from the typed digits with
+// integers; nothing otherwise, nor for a fraction of more places. For 0.1 and 0.2:
+//     As typed, the fraction 0.1 is .0(0011) in binary: the digits in brackets repeat without end
+//     As typed, the fraction 0.2 is .(0011) in binary: the digits in brackets repeat without end
+// Where the digits before the block and the block together are more than 64, the first 64, then
+// "...", and both lengths, which can exceed 64 bits (1e-40 repeats every 4 * 5^39 digits). For
+// 0.123457 the line goes on
+// ".0001111110011010111000001100000101110110010101110111010100110001... in binary: after the first
+// 6 digits, a block of 12500 repeats without end", and for 0.123456 = 1929 / 5^6 it ends "in
+// binary: a block of 12500 digits repeats without end". A fraction that ends in binary comes here
+// only where the double's whole part took the rounding, as with 9007199254740993.5:
+//     As typed, the fraction 0.5 is .1 in binary
+// `value` must be finite.
+TypedFractionWorking workingOfTypedFraction(std::string_view typed, double value);
 
 }  // namespace decbin

@@ -50,6 +50,32 @@ inline std::string checkOf(std::uint64_t number) {
   }
   return "    Check: " + terms + (places > 1 ? products : "") + std::to_string(number) + "\n";
 }
+// The working of a fraction of up to 64 binary places, from its decimal places: each doubling,
+// whose whole part is the next binary digit, until nothing is left.
+inline std::string fractionWorking(std::string places) {
+  std::string lines = "    The fraction 0." + places +
+                      " is left out of the answer; doubling it gives its binary digits\n";
+  std::string bits;
+  while (!places.empty()) {
+    std::string doubled(places.size(), '0');
+    int carry = 0;
+    for (std::size_t index = places.size(); index-- > 0;) {
+      const int value = (places[index] - '0') * 2 + carry;
+      doubled[index] = static_cast<char>('0' + value % 10);
+      carry = value / 10;
+    }
+    const std::size_t last = doubled.find_last_not_of('0');
+    doubled.resize(last == std::string::npos ? 0 : last + 1);
+    const std::string digit = std::to_string(carry);
+    lines += "    0." + places + " * 2 = " + digit + (doubled.empty() ? "" : "." + doubled) +
+             ", digit " + digit + "\n";
+    bits += digit;
+    places = doubled;
+  }
+  return lines + "    The fraction in binary: ." + bits + "\n";
+}
+inline const std::string kRepeatsWithoutEnd =
+    " in binary: the digits in brackets repeat without end\n";
 inline const std::string kEmptyAnswer =
     "    Whole part: 0\n"
     "    The answer line is empty because the whole part is 0\n";
@@ -164,7 +190,11 @@ inline std::vector<Transcript> explained() {
                                 "    0.99999999999999999999 is not exactly a double: it is read as "
                                 "the nearest one, 1\n"
                                 "    Whole part: 1\n" +
-                                    halvings(1) + kReadOff + "    Check: 1*2^0 = 1\n") +
+                                    halvings(1) + kReadOff + "    Check: 1*2^0 = 1\n" +
+                                    "    As typed, the fraction 0.99999999999999999999 is ." +
+                                    std::string(64, '1') +
+                                    "... in binary: after the first 20 digits, a block of "
+                                    "76293945312500 repeats without end\n") +
                      kEnd},
       Transcript{"TooSmallForADouble", "1e-400 -1e-400\n",
                  explainedCycle("", "    Too small for a double: taken as 0\n" + kEmptyAnswer) +
@@ -224,7 +254,12 @@ inline std::vector<Transcript> explained() {
                   "    0.25 * 2 = 0.5, digit 0\n"
                   "    0.5 * 2 = 1, digit 1\n"
                   "    The fraction in binary: ." +
-                  std::string(64, '0') + "1\n") +
+                  std::string(64, '0') +
+                  "1\n"
+                  "    As typed, the fraction 0.00000000000000000002710505431213761 is ." +
+                  std::string(64, '0') +
+                  "... in binary: after the first 35 digits, a block of "
+                  "2328306436538696289062500 repeats without end\n") +
               kEnd},
       Transcript{
           "SixtyFiveDigitsLeaveSomeOut", "18446744073709551616\n",
@@ -344,6 +379,111 @@ inline std::vector<Transcript> explained() {
               "    1 / 2 = 0 remainder 1\n"
               "    The remainders from the last to the first are the binary digits\n") +
               explainedCycle("", "    five is not a number: the number stays 0\n" + kEmptyAnswer) +
+              kEnd},
+      Transcript{
+          "TypedFractionsThatRepeat", "-0.1 0.3 0.2\n",
+          explainedCycle(
+              "",
+              "    -0.1 is not exactly a double: it is read as the nearest one, "
+              "-0.1000000000000000055511151231257827021181583404541015625\n" +
+                  kEmptyAnswer +
+                  fractionWorking("1000000000000000055511151231257827021181583404541015625") +
+                  "    As typed, the fraction 0.1 is .0(0011)" + kRepeatsWithoutEnd) +
+              explainedCycle(
+                  "",
+                  "    0.3 is not exactly a double: it is read as the nearest one, "
+                  "0.299999999999999988897769753748434595763683319091796875\n" +
+                      kEmptyAnswer +
+                      fractionWorking("299999999999999988897769753748434595763683319091796875") +
+                      "    As typed, the fraction 0.3 is .0(1001)" + kRepeatsWithoutEnd) +
+              explainedCycle(
+                  "",
+                  "    0.2 is not exactly a double: it is read as the nearest one, "
+                  "0.200000000000000011102230246251565404236316680908203125\n" +
+                      kEmptyAnswer +
+                      fractionWorking("200000000000000011102230246251565404236316680908203125") +
+                      "    As typed, the fraction 0.2 is .(0011)" + kRepeatsWithoutEnd) +
+              kEnd},
+      Transcript{
+          "TypedFractionThatTheWholePartTook", "9007199254740993.5\n",
+          explainedCycle("1" + std::string(51, '0') + "10",
+                         "    9007199254740993.5 is not exactly a double: it is read as the "
+                         "nearest one, 9007199254740994\n"
+                         "    Whole part: 9007199254740994\n" +
+                             halvings(9007199254740994) + kReadOff + checkOf(9007199254740994) +
+                             "    As typed, the fraction 0.5 is .1 in binary\n") +
+              kEnd},
+      Transcript{
+          "TypedFractionsWithLongBlocks", "0.123457 0.123456\n",
+          explainedCycle(
+              "",
+              "    0.123457 is not exactly a double: it is read as the nearest one, "
+              "0.12345699999999999729727306885251891799271106719970703125\n" +
+                  kEmptyAnswer +
+                  fractionWorking("12345699999999999729727306885251891799271106719970703125") +
+                  "    As typed, the fraction 0.123457 is "
+                  ".0001111110011010111000001100000101110110010101110111010100110001... in binary: "
+                  "after the first 6 digits, a block of 12500 repeats without end\n") +
+              explainedCycle(
+                  "",
+                  "    0.123456 is not exactly a double: it is read as the nearest one, "
+                  "0.12345599999999999629718416827017790637910366058349609375\n" +
+                      kEmptyAnswer +
+                      fractionWorking("12345599999999999629718416827017790637910366058349609375") +
+                      "    As typed, the fraction 0.123456 is "
+                      ".0001111110011010110011111111101001111110101101101011111101000100... in "
+                      "binary: a block of 12500 digits repeats without end\n") +
+              kEnd},
+      Transcript{
+          "TypedFractionsOfFortyPlacesAndNoMore",
+          "0.5" + std::string(38, '0') + "1 0.5" + std::string(39, '0') + "1\n",
+          explainedCycle(
+              "", "    0.5" + std::string(37, '0') +
+                      "... is not exactly a double: it is read as the nearest one, 0.5\n" +
+                      kEmptyAnswer + fractionWorking("5") + "    As typed, the fraction 0.5" +
+                      std::string(38, '0') + "1 is .1" + std::string(63, '0') +
+                      "... in binary: after the first 40 digits, a block of "
+                      "7275957614183425903320312500 repeats without end\n") +
+              explainedCycle("", "    0.5" + std::string(37, '0') +
+                                     "... is not exactly a double: it is read as the nearest one, "
+                                     "0.5\n" +
+                                     kEmptyAnswer + fractionWorking("5")) +
+              kEnd},
+      Transcript{
+          "TypedFractionsInExponentForm", "25e-2 1E-1 10e-2\n",
+          explainedCycle("", kEmptyAnswer + fractionWorking("25")) +
+              explainedCycle(
+                  "",
+                  "    1E-1 is not exactly a double: it is read as the nearest one, "
+                  "0.1000000000000000055511151231257827021181583404541015625\n" +
+                      kEmptyAnswer +
+                      fractionWorking("1000000000000000055511151231257827021181583404541015625") +
+                      "    As typed, the fraction 0.1 is .0(0011)" + kRepeatsWithoutEnd) +
+              explainedCycle(
+                  "",
+                  "    10e-2 is not exactly a double: it is read as the nearest one, "
+                  "0.1000000000000000055511151231257827021181583404541015625\n" +
+                      kEmptyAnswer +
+                      fractionWorking("1000000000000000055511151231257827021181583404541015625") +
+                      "    As typed, the fraction 0.1 is .0(0011)" + kRepeatsWithoutEnd) +
+              kEnd},
+      Transcript{
+          "TypedFractionOfANumberTypedInUpTo1024Characters",
+          "0.1" + std::string(1021, '0') + " 0.1" + std::string(1022, '0') + "\n",
+          explainedCycle(
+              "", "    0.1" + std::string(37, '0') +
+                      "... is not exactly a double: it is read as the nearest one, "
+                      "0.1000000000000000055511151231257827021181583404541015625\n" +
+                      kEmptyAnswer +
+                      fractionWorking("1000000000000000055511151231257827021181583404541015625") +
+                      "    As typed, the fraction 0.1 is .0(0011)" + kRepeatsWithoutEnd) +
+              explainedCycle(
+                  "",
+                  "    0.1" + std::string(37, '0') +
+                      "... is not exactly a double: it is read as the nearest one, "
+                      "0.1000000000000000055511151231257827021181583404541015625\n" +
+                      kEmptyAnswer +
+                      fractionWorking("1000000000000000055511151231257827021181583404541015625")) +
               kEnd}};
 }
 

@@ -11,16 +11,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "console/conversation.hpp"
 #include "decbin/decbin.hpp"
+#include "decbin/typed_fraction.hpp"
 #include "numconv/numconv.hpp"
 #include "transcript.hpp"
 
@@ -261,30 +264,43 @@ TEST(Working, OfRandomNumbersInRandomBasesHoldsAndGivesTheAnswer) {
   }
 }
 
-// Whether `text`, a decimal number as typed (a sign, digits with a point, an exponent), is
-// `value` exactly: with `value` as m * 2^e, whether the digits times 2^-e are m times 10 to the
-// power of the places, in whole decimal numbers.
-bool isExactly(std::string_view text, double value) {
-  const bool negative = text.starts_with('-');
-  text.remove_prefix(negative || text.starts_with('+') ? 1 : 0);
+// A decimal number as typed (a sign, digits with a point, an exponent): its sign, and its
+// magnitude as whole decimal digits over 10 to the power of `places`, 0 or more.
+struct TypedDecimal {
+  bool negative = false;
+  std::string digits;
+  std::int64_t places = 0;
+};
+
+TypedDecimal typedDecimal(std::string_view text) {
+  TypedDecimal typed;
+  typed.negative = text.starts_with('-');
+  text.remove_prefix(typed.negative || text.starts_with('+') ? 1 : 0);
   const std::size_t mark = std::min(text.find_first_of("eE"), text.size());
   std::string_view exponent = mark < text.size() ? text.substr(mark + 1) : "0";
   exponent.remove_prefix(exponent.starts_with('+') ? 1 : 0);
-  std::int64_t places = -integerIn(std::string(exponent));
-  std::string digits;
+  typed.places = -integerIn(std::string(exponent));
   bool afterPoint = false;
   for (const char character : text.substr(0, mark)) {
     if (character == '.') {
       afterPoint = true;
     } else {
-      digits += character;
-      places += afterPoint ? 1 : 0;
+      typed.digits += character;
+      typed.places += afterPoint ? 1 : 0;
     }
   }
-  if (places < 0) {
-    digits.append(static_cast<std::size_t>(-places), '0');
-    places = 0;
+  if (typed.places < 0) {
+    typed.digits.append(static_cast<std::size_t>(-typed.places), '0');
+    typed.places = 0;
   }
+  return typed;
+}
+
+// Whether `text`, a decimal number as typed, is `value` exactly: with `value` as m * 2^e,
+// whether the digits times 2^-e are m times 10 to the power of the places, in whole decimal
+// numbers.
+bool isExactly(std::string_view text, double value) {
+  const auto [negative, digits, places] = typedDecimal(text);
   const bool allZeros = digits.find_first_not_of('0') == std::string::npos;
   if (value == 0 || allZeros) {
     return value == 0 && allZeros;
@@ -307,6 +323,19 @@ bool isExactly(std::string_view text, double value) {
   return left == right;
 }
 
+// The places of the fraction of the magnitude of `text`, a decimal number as typed, without
+// trailing zeros: the last `places` of its whole decimal digits.
+std::string typedPlacesOf(std::string_view text) {
+  const TypedDecimal typed = typedDecimal(text);
+  const auto placeCount = static_cast<std::size_t>(typed.places);
+  std::string places = typed.digits.size() >= placeCount
+                           ? typed.digits.substr(typed.digits.size() - placeCount)
+                           : std::string(placeCount - typed.digits.size(), '0') + typed.digits;
+  const std::size_t last = places.find_last_not_of('0');
+  places.resize(last == std::string::npos ? 0 : last + 1);
+  return places;
+}
+
 // A number in plain decimal: digits, and a point followed by digits the last of which is not 0.
 bool isPlainDecimal(std::string_view text) {
   const std::size_t point = text.find('.');
@@ -318,7 +347,7 @@ bool isPlainDecimal(std::string_view text) {
 
 // The fraction's lines: every doubling holds exactly and is the next of the fraction of `value`,
 // and the digits are those of the fraction's own bits, found with exact double arithmetic.
-void expectFractionWorking(const std::vector<std::string>& lines, std::size_t line, double value) {
+void expectFractionWorking(const std::vector<std::string>& lines, std::size_t& line, double value) {
   double whole = 0;
   double fraction = std::modf(std::fabs(value), &whole);
   std::vector<double> fractions;
@@ -328,7 +357,6 @@ void expectFractionWorking(const std::vector<std::string>& lines, std::size_t li
     digits += fraction * 2 >= 1 ? '1' : '0';
   }
   if (fractions.empty()) {
-    EXPECT_EQ(line, lines.size());
     return;
   }
   constexpr std::string_view kIntroduced = "The fraction ";
@@ -371,8 +399,131 @@ void expectFractionWorking(const std::vector<std::string>& lines, std::size_t li
     EXPECT_TRUE(isPlainDecimal(doubled) && isExactly(doubled, fractions[doubling] * 2)) << said;
     EXPECT_EQ(said.substr(comma + 8), std::string(1, digits[doubling])) << said;
   }
+  ASSERT_LT(line, lines.size());
+  EXPECT_EQ(lines[line++], "The fraction in binary: ." + digits);
+}
+
+// Whether the decimal `left` is at least `right`, neither with leading zeros.
+bool isAtLeast(const std::string& left, const std::string& right) {
+  return left.size() != right.size() ? left.size() > right.size() : left >= right;
+}
+
+// The decimal `left` - `right`, `left` being at least `right`.
+std::string minus(const std::string& left, const std::string& right) {
+  std::string result = left;
+  int borrow = 0;
+  for (std::size_t place = 0; place < result.size(); ++place) {
+    const std::size_t index = result.size() - 1 - place;
+    const int taken = (place < right.size() ? right[right.size() - 1 - place] - '0' : 0) + borrow;
+    const int digit = result[index] - '0' - taken;
+    borrow = digit < 0 ? 1 : 0;
+    result[index] = static_cast<char>('0' + digit + borrow * 10);
+  }
+  return result.substr(std::min(result.find_first_not_of('0'), result.size() - 1));
+}
+
+// The decimal `number` divided by `divisor`, and the remainder.
+std::pair<std::string, int> dividedBy(const std::string& number, int divisor) {
+  std::string quotient;
+  int remainder = 0;
+  for (const char digit : number) {
+    const int value = remainder * 10 + (digit - '0');
+    quotient += static_cast<char>('0' + value / divisor);
+    remainder = value % divisor;
+  }
+  return {quotient.substr(std::min(quotient.find_first_not_of('0'), quotient.size() - 1)),
+          remainder};
+}
+
+// How many times `prime` divides the decimal `number`, which is not 0.
+int timesDividing(std::string number, int prime) {
+  for (int count = 0;; ++count) {
+    auto [quotient, remainder] = dividedBy(number, prime);
+    if (remainder != 0) {
+      return count;
+    }
+    number = std::move(quotient);
+  }
+}
+
+// The binary expansion of the fraction with the decimal `places`, by long division of their
+// number by 10 to the power of their count, each remainder remembered until one comes again or
+// is 0, for up to 64 digits: the digits, and where the block of digits that repeats begins, if
+// it began within them, or that the expansion ended.
+struct DividedOut {
+  std::string digits;
+  bool ends = false;
+  std::optional<std::size_t> blockStart;
+};
+
+DividedOut longDivision(const std::string& places) {
+  DividedOut divided;
+  std::string remainder = places.substr(std::min(places.find_first_not_of('0'), places.size() - 1));
+  const std::string denominator = "1" + std::string(places.size(), '0');
+  std::map<std::string, std::size_t> seen;
+  for (;;) {
+    if (remainder == "0") {
+      divided.ends = true;
+      return divided;
+    }
+    if (const auto before = seen.find(remainder); before != seen.end()) {
+      divided.blockStart = before->second;
+      return divided;
+    }
+    if (divided.digits.size() == 64) {
+      return divided;
+    }
+    seen.emplace(remainder, divided.digits.size());
+    remainder = twicePlus(remainder, 0);
+    const bool one = isAtLeast(remainder, denominator);
+    if (one) {
+      remainder = minus(remainder, denominator);
+    }
+    divided.digits += one ? '1' : '0';
+  }
+}
+
+// The line on the fraction as typed, after the working of the fraction the double holds: there
+// exactly when the fraction typed has at most 40 places and is not the double's, with the
+// digits of long division; where the block that repeats is too long to walk, its start and
+// length from a / 10^k = a' / (2^s * 5^t), worked out in decimal: s digits before it, and
+// 4 * 5^(t - 1) in it.
+void expectTypedFractionLine(const std::vector<std::string>& lines, std::size_t line,
+                             const std::string& typed, double value) {
+  const std::string places = typedPlacesOf(typed);
+  double whole = 0;
+  const double held = std::modf(std::fabs(value), &whole);
+  if (places.empty() || places.size() > 40 || isExactly("0." + places, held)) {
+    EXPECT_EQ(line, lines.size());
+    return;
+  }
   ASSERT_EQ(line + 1, lines.size());
-  EXPECT_EQ(lines[line], "The fraction in binary: ." + digits);
+  const std::string said = "As typed, the fraction 0." + places + " is .";
+  ASSERT_TRUE(lines[line].starts_with(said)) << lines[line];
+  const std::string_view expansion = std::string_view(lines[line]).substr(said.size());
+  const auto [digits, ends, blockStart] = longDivision(places);
+  if (ends) {
+    EXPECT_EQ(expansion, digits + " in binary");
+  } else if (blockStart) {
+    EXPECT_EQ(expansion, digits.substr(0, *blockStart) + "(" + digits.substr(*blockStart) +
+                             ") in binary: the digits in brackets repeat without end");
+  } else {
+    const std::string numerator =
+        places.substr(std::min(places.find_first_not_of('0'), places.size() - 1));
+    const auto twos = static_cast<int>(places.size()) -
+                      std::min(timesDividing(numerator, 2), static_cast<int>(places.size()));
+    const auto fives = static_cast<int>(places.size()) -
+                       std::min(timesDividing(numerator, 5), static_cast<int>(places.size()));
+    std::string period = "4";
+    for (int power = 1; power < fives; ++power) {
+      period = dividedBy(period + "0", 2).first;  // times 5
+    }
+    EXPECT_EQ(expansion,
+              digits + "... in binary: " +
+                  (twos > 0 ? "after the first " + std::to_string(twos) + " digits, a block of " +
+                                  period + " repeats without end"
+                            : "a block of " + period + " digits repeats without end"));
+  }
 }
 
 // The working of `value`, typed as `typed`.
@@ -400,6 +551,7 @@ void expectDecbinWorking(const ExplainedAnswer& explained, const std::string& ty
     ASSERT_LT(line, lines.size());
     EXPECT_EQ(lines[line++], "The answer line is empty because the whole part is 0");
     expectFractionWorking(lines, line, value);
+    expectTypedFractionLine(lines, line, typed, value);
     return;
   }
   line += negative ? 1 : 0;
@@ -446,6 +598,7 @@ void expectDecbinWorking(const ExplainedAnswer& explained, const std::string& ty
     EXPECT_EQ(lines[line++], "Check: " + terms + (bits.size() > 1 ? products : "") + magnitude);
   }
   expectFractionWorking(lines, line, value);
+  expectTypedFractionLine(lines, line, typed, value);
   // The remainders, the last first, are the digits: all of them, or those at both ends.
   std::string fromRemainders;
   for (const int remainder : remaindersAfter) {
@@ -503,7 +656,15 @@ TEST(Working, OfRandomDoublesHoldsAndGivesTheAnswer) {
                              {"0.99999999999999999999", 1},
                              {"5e-324", kSmallest},
                              {"2.2250738585072009e-308", kSmallestNormal - kSmallest},
-                             {"-2.2250738585072014e-308", -kSmallestNormal}});
+                             {"-2.2250738585072014e-308", -kSmallestNormal},
+                             {"0.3", 0.3},
+                             {"-0.2", -0.2},
+                             {"0.64", 0.64},
+                             {"25e-2", 0.25},
+                             {"1e-40", 1e-40},
+                             {"0.123457", 0.123457},
+                             {"9007199254740993.5", 9007199254740994.0},
+                             {"-4503599627370497.25", -4503599627370497.0}});
   std::string answers;
   for (const auto& [typed, value] : asked) {
     answers += typed + "\n";
@@ -517,6 +678,183 @@ TEST(Working, OfRandomDoublesHoldsAndGivesTheAnswer) {
   for (std::size_t cycle = 0; cycle < asked.size(); ++cycle) {
     SCOPED_TRACE(asked[cycle].first);
     expectDecbinWorking(answered[cycle], asked[cycle].first, asked[cycle].second);
+  }
+}
+
+// The tail and the cycle that follow each remainder of the long division of a / `denominator` in
+// binary, for every a below it at once: each remainder r is followed by 2r mod `denominator` and
+// gives the digit 1 where 2r reaches it. The digits after a remainder are those of r / denominator,
+// so the digits repeat from where the remainders do, and the remainder 0 is where they end.
+struct RemainderPaths {
+  std::vector<std::uint32_t> tail;   // remainders before the cycle
+  std::vector<std::uint32_t> cycle;  // remainders in it
+};
+
+RemainderPaths remainderPaths(std::uint32_t denominator) {
+  const auto next = [denominator](std::uint32_t remainder) {
+    return static_cast<std::uint32_t>(std::uint64_t{remainder} * 2 % denominator);
+  };
+  RemainderPaths paths{std::vector<std::uint32_t>(denominator),
+                       std::vector<std::uint32_t>(denominator)};
+  enum class Seen : std::uint8_t { kNot, kOnThisPath, kDone };
+  std::vector<Seen> seen(denominator, Seen::kNot);
+  std::vector<std::uint32_t> path;
+  for (std::uint32_t start = 0; start < denominator; ++start) {
+    path.clear();
+    std::uint32_t remainder = start;
+    for (; seen[remainder] == Seen::kNot; remainder = next(remainder)) {
+      seen[remainder] = Seen::kOnThisPath;
+      path.push_back(remainder);
+    }
+    std::size_t beforeCycle = path.size();
+    if (seen[remainder] == Seen::kOnThisPath) {
+      beforeCycle =
+          static_cast<std::size_t>(std::find(path.begin(), path.end(), remainder) - path.begin());
+      const auto cycle = static_cast<std::uint32_t>(path.size() - beforeCycle);
+      for (std::size_t index = beforeCycle; index < path.size(); ++index) {
+        paths.tail[path[index]] = 0;
+        paths.cycle[path[index]] = cycle;
+        seen[path[index]] = Seen::kDone;
+      }
+    }
+    for (std::size_t index = beforeCycle; index-- > 0;) {
+      const std::uint32_t after = next(path[index]);
+      paths.tail[path[index]] = paths.tail[after] + 1;
+      paths.cycle[path[index]] = paths.cycle[after];
+      seen[path[index]] = Seen::kDone;
+    }
+  }
+  return paths;
+}
+
+TEST(TypedFraction, OfEveryFractionOfUpToSixPlacesIsThatOfLongDivision) {
+  constexpr std::uint32_t kMillion = 1'000'000;
+  const RemainderPaths paths = remainderPaths(kMillion);
+  for (std::uint32_t numerator = 1; numerator < kMillion; ++numerator) {
+    // Every fraction of up to six places once: those of fewer are the ones ending in zeros.
+    std::string places = std::to_string(kMillion + numerator).substr(1);
+    places.resize(places.find_last_not_of('0') + 1);
+    // 2r = r modulo a million only for r = 0, the one remainder that follows itself.
+    const bool ends = paths.cycle[numerator] == 1;
+    const std::uint64_t untilTheBlockEnds =
+        paths.tail[numerator] + (ends ? 0 : std::uint64_t{paths.cycle[numerator]});
+    std::string digits;
+    std::uint32_t remainder = numerator;
+    for (std::uint64_t place = 0; place < std::min<std::uint64_t>(untilTheBlockEnds, 64); ++place) {
+      digits += remainder * 2 >= kMillion ? '1' : '0';
+      remainder = remainder * 2 % kMillion;
+    }
+
+    const decbin::BinaryExpansion expansion = decbin::binaryExpansionOf(places);
+    ASSERT_EQ(expansion.firstDigits.view(), digits) << places;
+    ASSERT_EQ(expansion.preperiod, paths.tail[numerator]) << places;
+    ASSERT_EQ(expansion.period.view(), ends ? "" : std::to_string(paths.cycle[numerator]))
+        << places;
+    ASSERT_EQ(expansion.cut, untilTheBlockEnds > 64) << places;
+  }
+}
+
+// The lengths, even of blocks too long to walk through, are those of the denominator that
+// a / 10^k has in lowest terms, 2^s * 5^t: a block of 4 * 5^(t - 1) digits after s of them, worked
+// out here by hand; the digits are those of long division.
+TEST(TypedFraction, OfLongFractionsHasTheLengthsOfItsDenominator) {
+  struct Case {
+    std::string places;
+    int preperiod;
+    std::string period;
+  };
+  const std::string fortyPlaces = "7275957614183425903320312500";  // 4 * 5^39
+  const std::vector<Case> cases = {
+      {std::string(39, '0') + "1", 40, fortyPlaces},  // 1e-40
+      {std::string(40, '9'), 40, fortyPlaces},
+      {std::string(27, '0') + "1099511627776", 0, fortyPlaces},         // 2^40 / 10^40 = 1 / 5^40
+      {std::string(12, '0') + "9094947017729282379150390625", 40, ""},  // 5^40 / 10^40 = 1 / 2^40
+      {std::string(20, '9'), 20, "76293945312500"},
+      {"123457", 6, "12500"},
+      {"123456", 0, "12500"},  // 1929 / 5^6
+      {"1234567", 7, "62500"},
+      {"64", 0, "20"},  // 16 / 25
+      {"2", 0, "4"},
+      {"5", 1, ""}};
+  for (const auto& [places, preperiod, period] : cases) {
+    SCOPED_TRACE(places);
+    const decbin::BinaryExpansion expansion = decbin::binaryExpansionOf(places);
+    EXPECT_EQ(expansion.preperiod, preperiod);
+    EXPECT_EQ(expansion.period.view(), period);
+    const DividedOut divided = longDivision(places);
+    EXPECT_EQ(expansion.firstDigits.view(), divided.digits);
+    EXPECT_EQ(expansion.cut, !divided.ends && !divided.blockStart);
+  }
+}
+
+// Beyond six places, some fractions whose blocks (of up to 4 * 5^7 digits) can still be walked
+// through, remainder by remainder, each remembered until one comes again.
+TEST(TypedFraction, OfSomeFractionsOfSevenAndEightPlacesIsThatOfLongDivision) {
+  std::mt19937_64 random(33);
+  for (int placeCount = 7; placeCount <= 8; ++placeCount) {
+    std::uint64_t denominator = 1;
+    for (int place = 0; place < placeCount; ++place) {
+      denominator *= 10;
+    }
+    std::uniform_int_distribution<std::uint64_t> anyNumerator(1, denominator - 1);
+    for (int sample = 0; sample < 4; ++sample) {
+      const std::uint64_t numerator = anyNumerator(random);
+      std::string places = std::to_string(denominator + numerator).substr(1);
+      places.resize(places.find_last_not_of('0') + 1);
+      SCOPED_TRACE(places);
+      std::unordered_map<std::uint64_t, std::uint64_t> seenAt;
+      std::uint64_t remainder = numerator;
+      std::uint64_t place = 0;
+      for (; remainder != 0 && !seenAt.contains(remainder); ++place) {
+        seenAt.emplace(remainder, place);
+        remainder = remainder * 2 % denominator;
+      }
+      const decbin::BinaryExpansion expansion = decbin::binaryExpansionOf(places);
+      const std::uint64_t preperiod = remainder == 0 ? place : seenAt.at(remainder);
+      EXPECT_EQ(expansion.preperiod, preperiod);
+      EXPECT_EQ(expansion.period.view(), remainder == 0 ? "" : std::to_string(place - preperiod));
+    }
+  }
+}
+
+// The places of the fraction typed, wherever the point and the exponent put them.
+TEST(TypedFraction, PlacesAreThoseOfTheMagnitudeAsTyped) {
+  struct Case {
+    std::string typed;
+    std::optional<std::string> places;
+  };
+  const std::vector<Case> cases = {{"0.1", "1"},
+                                   {"-0.1", "1"},
+                                   {"+.5", "5"},
+                                   {"0.10000", "1"},
+                                   {"5", ""},
+                                   {"5.", ""},
+                                   {"-0", ""},
+                                   {"25e-2", "25"},
+                                   {"12.3400e-1", "234"},
+                                   {"123456789e-3", "789"},
+                                   {"1.25E1", "5"},
+                                   {"1.5e+3", ""},
+                                   {"100e-2", ""},
+                                   {".5E-3", "0005"},
+                                   {"9007199254740993.5", "5"},
+                                   {"1e-40", std::string(39, '0') + "1"},
+                                   {"0." + std::string(39, '0') + "1", std::string(39, '0') + "1"},
+                                   {"1e-41", std::nullopt},
+                                   {"0." + std::string(40, '0') + "1", std::nullopt},
+                                   {"0.5" + std::string(39, '0') + "1", std::nullopt},
+                                   {"1" + std::string(50, '0') + ".5e-50", std::nullopt},
+                                   {"1" + std::string(50, '0') + "e-45", ""},
+                                   {"0.000e-50", ""},
+                                   {"1e-99999999999999999999", std::nullopt},
+                                   {"1e99999999999999999999", ""}};
+  for (const auto& [typed, places] : cases) {
+    SCOPED_TRACE(typed);
+    const std::optional<decbin::TypedPlaces> found = decbin::typedFractionPlaces(typed);
+    ASSERT_EQ(found.has_value(), places.has_value());
+    if (places) {
+      EXPECT_EQ(found->view(), *places);
+    }
   }
 }
 

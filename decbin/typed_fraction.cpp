@@ -1,0 +1,117 @@
+#include "decbin/typed_fraction.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+
+#include "decbin/large_whole.hpp"
+
+namespace decbin {
+namespace {
+
+// How many times `prime` divides `number`, counted up to `most`.
+int multiplicity(LargeWhole number, std::uint32_t prime, int most) {
+  int count = 0;
+  for (; count < most; ++count) {
+    LargeWhole quotient = number;
+    if (quotient.divideBy(prime) != 0) {
+      break;
+    }
+    number = quotient;
+  }
+  return count;
+}
+
+}  // namespace
+
+std::optional<TypedPlaces> typedFractionPlaces(std::string_view number) {
+  if (number.starts_with('-') || number.starts_with('+')) {
+    number.remove_prefix(1);
+  }
+  const std::size_t mark = std::min(number.find_first_of("eE"), number.size());
+  // Saturated far beyond any exponent that could still leave places, however many digits follow.
+  constexpr std::int64_t kHugeExponent = std::int64_t{1} << 40;
+  std::int64_t exponent = 0;
+  if (mark < number.size()) {
+    std::string_view exponentDigits = number.substr(mark + 1);
+    const bool negativeExponent = exponentDigits.starts_with('-');
+    if (negativeExponent || exponentDigits.starts_with('+')) {
+      exponentDigits.remove_prefix(1);
+    }
+    for (const char digit : exponentDigits) {
+      exponent = std::min(exponent * 10 + (digit - '0'), kHugeExponent);
+    }
+    exponent = negativeExponent ? -exponent : exponent;
+  }
+
+  // The digits typed before the exponent, without the point, are those of the number; the
+  // exponent moves its point from behind the whole digits typed to behind `whole` of them.
+  const std::string_view typed = number.substr(0, mark);
+  const std::size_t point = std::min(typed.find('.'), typed.size());
+  const std::size_t digitCount = typed.size() - (point < typed.size() ? 1 : 0);
+  const auto digit = [typed, point](std::size_t index) {
+    return typed[index < point ? index : index + 1];
+  };
+  const std::int64_t whole = static_cast<std::int64_t>(point) + exponent;
+  const std::size_t firstPlace = whole > 0 ? static_cast<std::size_t>(whole) : 0;
+  std::size_t end = digitCount;
+  while (end > firstPlace && digit(end - 1) == '0') {
+    --end;
+  }
+  TypedPlaces places;
+  if (end <= firstPlace) {
+    return places;
+  }
+  const std::int64_t leadingZeros = whole < 0 ? -whole : 0;
+  if (leadingZeros + static_cast<std::int64_t>(end - firstPlace) >
+      static_cast<std::int64_t>(kMostTypedPlaces)) {
+    return std::nullopt;
+  }
+  places.append(static_cast<std::size_t>(leadingZeros), '0');
+  for (std::size_t index = firstPlace; index < end; ++index) {
+    places.append(digit(index));
+  }
+  return places;
+}
+
+BinaryExpansion binaryExpansionOf(std::string_view places) {
+  assert(!places.empty() && places.size() <= kMostTypedPlaces && !places.ends_with('0'));
+  // a / 10^k in lowest terms is a' / (2^s * 5^t).
+  const int decimalPlaces = static_cast<int>(places.size());
+  LargeWhole remainder = LargeWhole::ofDigits(places);
+  const int powerOfTwo = decimalPlaces - multiplicity(remainder, 2, decimalPlaces);
+  const int powerOfFive = decimalPlaces - multiplicity(remainder, 5, decimalPlaces);
+
+  BinaryExpansion expansion;
+  expansion.preperiod = powerOfTwo;
+  std::size_t digitCount = static_cast<std::size_t>(powerOfTwo);
+  if (powerOfFive > 0) {
+    constexpr std::uint32_t kFiveToTheThirteenth = 1'220'703'125;
+    LargeWhole period(4);
+    period.multiplyByPower(5, powerOfFive - 1, 13, kFiveToTheThirteenth);
+    period.appendTo(expansion.period, 1);
+    // The block's length counted only as far as it matters here: up to the digits written out.
+    std::uint64_t periodSoFar = 4;
+    for (int power = 1; power < powerOfFive && periodSoFar <= kMostExpansionDigits; ++power) {
+      periodSoFar *= 5;
+    }
+    expansion.cut = digitCount + periodSoFar > kMostExpansionDigits;
+    digitCount = expansion.cut ? kMostExpansionDigits : digitCount + periodSoFar;
+  }
+
+  // Long division of a by 10^k, a binary digit at a time.
+  LargeWhole denominator(1);
+  constexpr std::uint32_t kTenToTheNinth = 1'000'000'000;
+  denominator.multiplyByPower(10, decimalPlaces, 9, kTenToTheNinth);
+  for (std::size_t place = 0; place < digitCount; ++place) {
+    remainder.multiplyBy(2);
+    const bool one = remainder >= denominator;
+    if (one) {
+      remainder.subtract(denominator);
+    }
+    expansion.firstDigits.append(one ? '1' : '0');
+  }
+  return expansion;
+}
+
+}  // namespace decbin
