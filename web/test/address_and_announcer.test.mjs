@@ -3,7 +3,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { explainAskedIn, programOf, withKnownProgram } from "../site/page/address.mjs";
-import { spokenText, workingCounted } from "../site/page/announcer.mjs";
+import { linesSaid, spokenText } from "../site/page/announcer.mjs";
 
 test("the address selects the program and the working; an unknown program is not kept", () => {
   const rows = [
@@ -28,21 +28,43 @@ test("the address selects the program and the working; an unknown program is not
   }
 });
 
-test("the working is said as how many lines of it follow the answer", () => {
+test("each run of working is said as how many lines it holds, empty lines not at all", () => {
   const rows = [
     [
       "-10-1\n    a\n    b\nEnter first num base:  ",
-      "-10-1\n2 lines of working follow.\nEnter first num base:  ",
+      ["-10-1", "2 lines of working follow.", "Enter first num base:  "],
     ],
-    ["101\n    a\n", "101\n1 line of working follows.\n"],
+    ["101\n    a\n", ["101", "1 line of working follows."]],
+    // An empty line ends a run of working.
     [
       "110\n    a\n\n\n\n    b\n    c",
-      "110\n1 line of working follows.\n\n\n\n2 lines of working follow.",
+      ["110", "1 line of working follows.", "2 lines of working follow."],
     ],
-    ["no working\n   three blanks", "no working\n   three blanks"],
+    ["no working\n   three blanks", ["no working", "   three blanks"]],
+    ["\n\n   \n\n", []],
   ];
   for (const [text, said] of rows) {
-    assert.equal(workingCounted(text), said, JSON.stringify(text));
+    assert.deepEqual(linesSaid(text), said, JSON.stringify(text));
+  }
+});
+
+test("a burst is said by its last eight lines that hold text, after a count of those before", () => {
+  const numbered = (count) => Array.from({ length: count }, (_, index) => `line ${index + 1}`);
+  const rows = [
+    // decbin's answer to 0.625 with the working: an empty answer line, seven lines of working and
+    // the three empty lines that end each cycle.
+    [
+      `0.625\n\nBinary number:  \n\n${"    working\n".repeat(7)}\n\n\nEnter number:  `,
+      "0.625\nBinary number:  \n7 lines of working follow.\nEnter number:  ",
+    ],
+    [numbered(8).join("\n\n\n"), numbered(8).join("\n")],
+    [numbered(9).join("\n"), `1 line, then: ${numbered(9).slice(1).join("\n")}`],
+    [numbered(10).join("\n\n"), `2 lines, then: ${numbered(10).slice(2).join("\n")}`],
+    [`${numbered(9).join("\n \n")}\n\n`, `1 line, then: ${numbered(9).slice(1).join("\n")}`],
+    ["\n\n\n", ""],
+  ];
+  for (const [text, said] of rows) {
+    assert.equal(spokenText(text), said, JSON.stringify(text));
   }
 });
 
@@ -50,7 +72,7 @@ test("a burst is said by its last lines, its working counted first", () => {
   const answers = Array.from({ length: 10 }, (_, index) => `${index}\n    working of ${index}\n`);
   assert.equal(
     spokenText(answers.join("")),
-    `13 lines, then: 1 line of working follows.\n7\n1 line of working follows.\n` +
-      `8\n1 line of working follows.\n9\n1 line of working follows.\n`,
+    `12 lines, then: 6\n1 line of working follows.\n7\n1 line of working follows.\n` +
+      `8\n1 line of working follows.\n9\n1 line of working follows.`,
   );
 });

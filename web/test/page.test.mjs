@@ -1119,9 +1119,9 @@ describe("a long transcript", () => {
     const prompt = `${transcripts.decbin.banner}Enter number:  `;
     // The native program goes on to the end of its input, which the page has not reached.
     assert.equal((await shown(page)) + "\n", prompt + answer + output.slice(prompt.length));
-    // A screen reader hears the end of it, not a megabyte of digits.
+    // A screen reader hears the end of it, not a megabyte of digits, nor the empty lines.
     const said = await page.$eval("#spoken > :last-child", (said) => said.textContent);
-    assert.equal(said, `…${(await shown(page)).slice(-2000)}`);
+    assert.equal(said, `…${(await shown(page)).replace(/\n+/g, "\n").slice(-2000)}`);
     const keys = await keysTimed(page);
     context.diagnostic(
       `1 MB answer shown in ${pasteTime.toFixed(0)} ms; 10 keys after it: ${keys.toFixed(0)} ms, ` +

@@ -3,7 +3,7 @@
 
 // Output that comes in one burst (a paste of many answers, a very long answer) is read out only
 // as its last lines, and at most the last characters of those, after a count of the lines before
-// them, which stay in the transcript.
+// them, which stay in the transcript. Empty lines are neither said nor counted.
 const spokenLines = 8;
 const spokenLength = 2000;
 // The last few announcements stay in the spoken region; older ones are dropped unannounced.
@@ -11,42 +11,45 @@ const spokenKept = 3;
 
 // A line of working begins with four blanks, and no other line does.
 const isWorking = (line) => line.startsWith("    ");
+// A line of blanks, or none, holds nothing to hear.
+const holdsText = (line) => line.trim() !== "";
+const linesCounted = (count) => (count === 1 ? "1 line" : `${count} lines`);
 
-// Each run of working lines said as how many lines it holds, so that the answer line before it is
-// heard first and the working does not drown it.
-export function workingCounted(text) {
+// The lines said of `text`: each that holds text, each run of working as how many lines it holds,
+// so that the answer line before it is heard first and the working does not drown it.
+export function linesSaid(text) {
   const said = [];
   let working = 0;
   const sayWorking = () => {
     if (working > 0) {
-      said.push(
-        working === 1 ? "1 line of working follows." : `${working} lines of working follow.`,
-      );
+      said.push(`${linesCounted(working)} of working ${working === 1 ? "follows" : "follow"}.`);
       working = 0;
     }
   };
   for (const line of text.split("\n")) {
-    if (isWorking(line)) {
+    if (holdsText(line) && isWorking(line)) {
       working += 1;
     } else {
       sayWorking();
-      said.push(line);
+      if (holdsText(line)) {
+        said.push(line);
+      }
     }
   }
   sayWorking();
-  return said.join("\n");
+  return said;
 }
 
 // What is read out for `text`, newly added to the transcript: the working as a count of its
 // lines; a long burst by its end.
 export function spokenText(text) {
-  const lines = workingCounted(text).split("\n");
+  const lines = linesSaid(text);
   let words = lines.slice(-spokenLines).join("\n");
   if (words.length > spokenLength) {
     words = `…${words.slice(-spokenLength)}`;
   }
   if (lines.length > spokenLines) {
-    words = `${lines.length - spokenLines} lines, then: ${words}`;
+    words = `${linesCounted(lines.length - spokenLines)}, then: ${words}`;
   }
   return words;
 }
