@@ -60,7 +60,8 @@ using TypedFractionWorking = console::FixedText<256>;
 // ".0001111110011010111000001100000101110110010101110111010100110001... in binary: after the first
 // 6 digits, a block of 12500 repeats without end", and for 0.123456 = 1929 / 5^6 it ends "in
 // binary: a block of 12500 digits repeats without end". A fraction that ends in binary comes here
-// only where the double's whole part took the rounding, as with 9007199254740993.5:
+// only where the number needs more than a double's 53 significant binary digits, as
+// 9007199254740993.5 does, read as 9007199254740994:
 //     As typed, the fraction 0.5 is .1 in binary
 // `value` must be finite.
 TypedFractionWorking workingOfTypedFraction(std::string_view typed, double value);
