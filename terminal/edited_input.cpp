@@ -21,8 +21,10 @@ constexpr int kRemembered = 500;
 
 }  // namespace
 
-EditedInput::EditedInput(const char* programName, TerminalOutput& screen)
+EditedInput::EditedInput(const char* programName, TerminalOutput& screen,
+                         TerminalTakeover& terminal)
     : screen_(screen),
+      terminal_(terminal),
       editor_(el_init(programName, stdin, screen.stream(), stderr)),
       history_(history_init()) {
   if (!ready()) {
@@ -41,10 +43,20 @@ EditedInput::EditedInput(const char* programName, TerminalOutput& screen)
           &EditedInput::endOrDelete);
   el_wset(editor_, EL_BIND, L"^D", L"end-or-delete", nullptr);
   el_source(editor_, nullptr);
+  // Between two lines libedit puts the terminal in its modes for running commands, the user's
+  // line mode. There the terminal itself would take the keys typed ahead of the next prompt: it
+  // would echo them in the middle of the answer, apply Backspace to them, and turn Ctrl-D into its
+  // end-of-file mark, which the editor then reads as no Ctrl-D at all. So those modes are made the
+  // editor's own, now and for as long as the editor lives (after the user's ~/.editrc, which could
+  // say otherwise): every key reaches the next line as if typed there.
+  el_wset(editor_, EL_SETTY, L"-x", L"-icanon", L"-echo", L"-iexten", L"+inlcr", nullptr);
 }
 
 EditedInput::~EditedInput() {
   if (editor_ != nullptr) {
+    // libedit would give the terminal back its modes discarding every key typed ahead for
+    // whoever reads next; the takeover gives them back keeping the keys.
+    el_set(editor_, EL_EDITMODE, 0);
     el_end(editor_);
   }
   if (history_ != nullptr) {
@@ -54,14 +66,11 @@ EditedInput::~EditedInput() {
 
 EditedInput::int_type EditedInput::underflow() {
   prompt_ = screen_.takeUnfinishedLine();
-  signals_.emplace();
-  // The editor shows the prompt before it takes the terminal over; keys typed in between would be
-  // echoed twice, once by the terminal and once by the editor. So it takes it over first.
-  el_set(editor_, EL_PREP_TERM, 1);
+  editedLine_.emplace(terminal_);
   int length = 0;
   const char* const line = el_gets(editor_, &length);
   const int failure = errno;
-  signals_.reset();
+  editedLine_.reset();
   if (keyFailure_) {
     std::rethrow_exception(std::exchange(keyFailure_, nullptr));
   }
@@ -131,7 +140,7 @@ int EditedInput::readKey(EditLine* editor, wchar_t* key) {
 std::optional<char> EditedInput::readByte() {
   for (;;) {
     actOnNotedSignals();
-    if (signals_->waitForKey(STDIN_FILENO)) {
+    if (editedLine_->waitForKey(STDIN_FILENO)) {
       char byte = 0;
       const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
       if (got > 0) {
@@ -148,15 +157,12 @@ std::optional<char> EditedInput::readByte() {
 }
 
 void EditedInput::actOnNotedSignals() {
-  if (signals_->takeSuspension()) {
-    el_set(editor_, EL_PREP_TERM, 0);
-    LineSignals::suspend();
-    el_set(editor_, EL_PREP_TERM, 1);
-    // Continued, the cursor stands where the shell left it, on a line of its own.
+  if (terminal_.takeContinuation()) {
+    // The cursor stands where the shell left it, on a line of its own.
     el_resize(editor_);
     el_set(editor_, EL_REFRESH);
   }
-  if (signals_->takeResize()) {
+  if (terminal_.takeResize()) {
     redrawResized();
   }
 }

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "terminal/key_reader.hpp"
-#include "terminal/line_signals.hpp"
 #include "terminal/terminal_output.hpp"
+#include "terminal/terminal_takeover.hpp"
 
 namespace terminal {
 
@@ -17,9 +17,12 @@ namespace terminal {
 // held back shown by the editor, which writes through the screen's own C stream. Up and Down
 // recall the answers given earlier (kept in memory only). A line that cannot be read throws
 // std::system_error with the system's reason.
+//
+// The terminal stays in the editor's modes for as long as this object lives, between lines too:
+// `terminal` gives the user's back when it ends.
 class EditedInput : public std::streambuf {
  public:
-  EditedInput(const char* programName, TerminalOutput& screen);
+  EditedInput(const char* programName, TerminalOutput& screen, TerminalTakeover& terminal);
   EditedInput(const EditedInput&) = delete;
   EditedInput& operator=(const EditedInput&) = delete;
   ~EditedInput() override;
@@ -42,9 +45,10 @@ class EditedInput : public std::streambuf {
   [[nodiscard]] int columnsBeforeCursor() const;
 
   TerminalOutput& screen_;
+  TerminalTakeover& terminal_;
   KeyReader keys_{[this] { return readByte(); }};
-  // The process's signals, owned for as long as one line is edited.
-  std::optional<LineSignals> signals_;
+  // For as long as one line is edited.
+  std::optional<TerminalTakeover::EditedLine> editedLine_;
   // What stopped the key reader. libedit is C: nothing may be thrown through it, so the failure
   // waits here until el_gets() has returned, and is thrown then.
   std::exception_ptr keyFailure_;

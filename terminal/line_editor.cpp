@@ -7,10 +7,12 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <system_error>
 
 #include "terminal/edited_input.hpp"
 #include "terminal/key_reader.hpp"
 #include "terminal/terminal_output.hpp"
+#include "terminal/terminal_takeover.hpp"
 
 namespace terminal {
 
@@ -19,9 +21,18 @@ std::optional<int> converseThroughLineEditor(const console::Program& program,
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0 || !setProcessLocaleForKeys()) {
     return std::nullopt;
   }
+  // Made first: it reads the user's modes before the editor changes them, and it gives them back
+  // after the editor has ended.
+  std::optional<TerminalTakeover> terminal;
+  try {
+    terminal.emplace();
+  } catch (const std::system_error&) {
+    // The signals cannot be handled as the editor needs: the plain reading path serves.
+    return std::nullopt;
+  }
   const std::string name(program.name);
   TerminalOutput screen(stdout);
-  EditedInput answers(name.c_str(), screen);
+  EditedInput answers(name.c_str(), screen, *terminal);
   if (!answers.ready()) {
     return std::nullopt;
   }

@@ -467,6 +467,16 @@ bool TerminalSession::waitForShownToEndWith(std::string_view text) {
   return true;
 }
 
+bool TerminalSession::waitForScreenToHold(std::string_view text, std::size_t from) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (screen_.find(text, from) == std::string::npos) {
+    if (!readMore(deadline)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool TerminalSession::waitForScreenToEndWith(std::string_view text, std::size_t from) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
   while (!std::string_view(screen_).ends_with(text) || screen_.size() < from + text.size()) {

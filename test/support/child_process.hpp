@@ -111,6 +111,9 @@ class TerminalSession {
   // Waits until what the screen shows (see ScreenModel::text()) ends with `text`. False on a
   // timeout.
   bool waitForShownToEndWith(std::string_view text);
+  // Waits until everything the terminal has shown holds `text` from its `from`th byte on. False on
+  // a timeout.
+  bool waitForScreenToHold(std::string_view text, std::size_t from);
   // What the screen shows now: everything shown so far as a terminal lays it out.
   [[nodiscard]] std::string shown() const { return shown_.text(); }
   // Waits for the program to end; its exit status, or -1 when it did not exit by itself (see
