@@ -91,7 +91,7 @@ BinaryExpansion binaryExpansionOf(std::string_view places) {
     period.multiplyByPower(5, powerOfFive - 1, 13, kFiveToTheThirteenth);
     period.appendTo(expansion.period, 1);
     // The block's length counted only as far as it matters here: up to the digits written out.
-    std::uint64_t periodSoFar = 4;
+    std::size_t periodSoFar = 4;
     for (int power = 1; power < powerOfFive && periodSoFar <= kMostExpansionDigits; ++power) {
       periodSoFar *= 5;
     }
