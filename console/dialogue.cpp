@@ -29,29 +29,38 @@ void Dialogue::writeDecimal(std::int64_t value) {
 }
 
 int Dialogue::receiveMore() {
-  if (inputEnded_) {
+  // Everything received has been moved past: what comes next takes its place.
+  const std::size_t length = receive(received_.data(), received_.size());
+  if (length == 0) {
     return kEnd;
+  }
+  movedPastBefore_ += receivedLength_;
+  receivedLength_ = length;
+  unread_ = received_.data();
+  return std::char_traits<char>::to_int_type(*unread_);
+}
+
+std::size_t Dialogue::receive(char* into, std::size_t room) {
+  assert(room > 0);
+  if (inputEnded_) {
+    return 0;
   }
   if (failingAs<InputFailed>([this] { return input_.in_avail(); }) <= 0) {
     flush();
   }
-  return failingAs<InputFailed>([this] { return takeWhatIsBuffered(); });
-}
-
-int Dialogue::takeWhatIsBuffered() {
-  // Waits only when nothing is there yet. Afterwards the stream holds at least one character in
-  // its buffer, and taking what it holds reads nothing more.
-  if (input_.sgetc() == kEnd) {
-    inputEnded_ = true;
-    return kEnd;
-  }
-  // A stream without a buffer of its own reports nothing buffered: it still has the one character.
-  const auto buffered = std::clamp(input_.in_avail(), std::streamsize{1},
-                                   static_cast<std::streamsize>(received_.size()));
-  movedPastBefore_ += receivedLength_;
-  receivedLength_ = static_cast<std::size_t>(input_.sgetn(received_.data(), buffered));
-  unread_ = received_.data();
-  return std::char_traits<char>::to_int_type(*unread_);
+  return failingAs<InputFailed>([&]() -> std::size_t {
+    // Waits only when nothing is there yet. Afterwards the stream holds at least one character in
+    // its buffer, and taking what it holds reads nothing more.
+    if (input_.sgetc() == kEnd) {
+      inputEnded_ = true;
+      return 0;
+    }
+    // A stream without a buffer of its own reports nothing buffered: it still has the one
+    // character.
+    const auto buffered =
+        std::clamp(input_.in_avail(), std::streamsize{1}, static_cast<std::streamsize>(room));
+    return static_cast<std::size_t>(input_.sgetn(into, buffered));
+  });
 }
 
 void Dialogue::writeBeyondPending(std::string_view text) {
@@ -118,29 +127,16 @@ std::string_view Dialogue::peekWord(std::size_t most) {
 }
 
 bool Dialogue::receiveAfterUnread() {
-  if (inputEnded_) {
-    return false;
-  }
   // The unread characters go to the front, and what the input holds after them.
   const auto unreadLength = static_cast<std::size_t>(received_.data() + receivedLength_ - unread_);
   movedPastBefore_ += static_cast<std::uint64_t>(unread_ - received_.data());
   std::memmove(received_.data(), unread_, unreadLength);
   receivedLength_ = unreadLength;
   unread_ = received_.data();
-  if (failingAs<InputFailed>([this] { return input_.in_avail(); }) <= 0) {
-    flush();
-  }
-  return failingAs<InputFailed>([this] {
-    if (input_.sgetc() == kEnd) {
-      inputEnded_ = true;
-      return false;
-    }
-    const auto room = static_cast<std::streamsize>(received_.size() - receivedLength_);
-    const auto buffered = std::clamp(input_.in_avail(), std::streamsize{1}, room);
-    receivedLength_ +=
-        static_cast<std::size_t>(input_.sgetn(received_.data() + receivedLength_, buffered));
-    return true;
-  });
+  const std::size_t length =
+      receive(received_.data() + receivedLength_, received_.size() - receivedLength_);
+  receivedLength_ += length;
+  return length > 0;
 }
 
 }  // namespace console

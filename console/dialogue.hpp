@@ -114,8 +114,11 @@ class Dialogue {
 
  private:
   int receiveMore();
-  int takeWhatIsBuffered();
   bool receiveAfterUnread();
+  // Reads into `into` what the input holds, at most `room` characters and at least one; waits, and
+  // flushes the output first, only when it holds nothing yet. 0 once the input has ended: that is
+  // kept, and the input never read again.
+  std::size_t receive(char* into, std::size_t room);
   void writeBeyondPending(std::string_view text);
   void passPendingOn();
   void passOn(std::string_view text);
