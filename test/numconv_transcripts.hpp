@@ -125,7 +125,7 @@ inline std::vector<Transcript> all() {
 }
 
 // The notes on "1-1-1...-1", 1 and nineteen -1 in one word, read as the second base over and
-// over: the first 8 and the last 8 of its 20 notes.
+// over: the first 8 and the last 8 of its 19 notes.
 inline std::string notesOfMinusOnes() {
   const auto note = [](const std::string& taken, int minusOnesInWord) {
     return "    Read " + taken + " from " + taken + repeated("-1", minusOnesInWord) + "; " +
@@ -144,7 +144,45 @@ inline std::string notesOfMinusOnes() {
 
 // Whole conversations with --explain: each answer's line followed by the working behind it.
 inline std::vector<Transcript> explained() {
+  const std::string kWorkingOfFiveInBaseTwo =
+      "    5 / 2 = 2 remainder 1\n"
+      "    2 / 2 = 1 remainder 0\n"
+      "    1 / 2 = 0 remainder 1\n"
+      "    The remainders from the last to the first are the digits: 1, 0, 1\n"
+      "    Check: 1*2^2 + 0*2^1 + 1*2^0 = 4 + 0 + 1 = 5\n";
+  const std::string kWorkingOfZero =
+      "    0 / 2 = 0 remainder 0\n"
+      "    The remainder is the only digit: 0\n"
+      "    Check: 0*2^0 = 0\n";
+  const std::string kSmiley = "\xf0\x9f\x98\x80";
+  // 1 and sixteen -1 in one word: 16 notes, as many as are ever shown whole.
+  std::string sixteenNotes = "    Read 1 from 1" + repeated("-1", 16) + "; " + repeated("-1", 16) +
+                             " is left for the next answer\n";
+  for (int left = 15; left >= 1; --left) {
+    sixteenNotes += "    Read -1 from " + repeated("-1", left + 1) + "; " + repeated("-1", left) +
+                    " is left for the next answer\n";
+  }
   return {
+      Transcript{"LastAnswerAtTheEndOfTheInputLeavesNothing", "10\n2\n5",
+                 kAsked + "101\n" + kWorkingOfFiveInBaseTwo + kEndAtNextCycle},
+      // Four-byte characters: 40 are shown whole, and a 41st is cut, however many bytes that
+      // takes to see.
+      Transcript{
+          "RestOfFortyFourByteCharactersIsShownWhole", "10 2 5" + repeated(kSmiley, 40) + " 2 0\n",
+          kAsked + "101\n    Read 5 from 5" + repeated(kSmiley, 39) + "...; " +
+              repeated(kSmiley, 40) + " is left for the next answer\n" + kWorkingOfFiveInBaseTwo +
+              kAsked + "0\n    " + repeated(kSmiley, 40) +
+              " is not a number: the first base stays 10\n" + kWorkingOfZero + kEndAtNextCycle},
+      Transcript{
+          "RestOfFortyOneFourByteCharactersIsCut", "10 2 5" + repeated(kSmiley, 41) + " 2 0\n",
+          kAsked + "101\n    Read 5 from 5" + repeated(kSmiley, 39) + "...; " +
+              repeated(kSmiley, 40) + "... is left for the next answer\n" +
+              kWorkingOfFiveInBaseTwo + kAsked + "0\n    " + repeated(kSmiley, 40) +
+              "... is not a number: the first base stays 10\n" + kWorkingOfZero + kEndAtNextCycle},
+      Transcript{"SixteenNotesAreAllShown", "10 1" + repeated("-1", 16) + " 2 5\n",
+                 kFirstBase + kSecondBase + unusableBaseWarning("1") +
+                     repeated(kSecondBase + unusableBaseWarning("-1"), 16) + kSecondBase + kNumber +
+                     "101\n" + sixteenNotes + kWorkingOfFiveInBaseTwo + kEndAtNextCycle},
       Transcript{"NegativeNumberInBaseTwo", "10 2 -5\n",
                  kAsked + "-10-1\n" +
                      "    -5 / 2 = -2 remainder -1\n"
