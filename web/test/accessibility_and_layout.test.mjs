@@ -1,0 +1,103 @@
+// axe-core's accessibility rules in each program's state, in the light and dark colour schemes,
+// at a phone's width and wider; the controls reached by the keyboard; long lines at 375 pixels;
+// a screenshot of each program after a short session.
+import assert from "node:assert/strict";
+import { mkdirSync, readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import path from "node:path";
+import { describe, test } from "node:test";
+import { inEachBrowser } from "./support/browsers.mjs";
+import {
+  answerWith,
+  assertNoSidewaysScroll,
+  pressWithControl,
+  shown,
+  untilSettled,
+} from "./support/page.mjs";
+import { screenshots } from "./support/site.mjs";
+
+// axe-core is run in the page by the test, as the page's own scripts are not: past the page's
+// Content-Security-Policy, which stays in force for everything else.
+const axeSource = readFileSync(
+  createRequire(import.meta.url).resolve("axe-core/axe.min.js"),
+  "utf8",
+);
+
+// axe-core's findings on the page as it stands.
+async function accessibilityViolations(page) {
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
+  return violations.map(
+    (violation) =>
+      `${violation.id}: ${violation.help} (${violation.nodes.map((node) => node.target).join(", ")})`,
+  );
+}
+
+inEachBrowser((browser) => {
+  describe("accessibility and the screenshots", () => {
+    // Each page, named as its screenshot, with the answers it is given.
+    const sessions = {
+      numconv: { query: "?program=numconv", answers: ["10", "16", "255", "8 2 2026"] },
+      decbin: { query: "?program=decbin", answers: ["5.5", "1e20"] },
+      "decbin-working": { query: "?program=decbin&explain=1", answers: ["5.5", "-1e400"] },
+    };
+    for (const [name, { query, answers }] of Object.entries(sessions)) {
+      test(`${name}: axe-core finds no violation, waiting, ended and again, at 375 pixels and wider`, async () => {
+        for (const viewport of [
+          { width: 900, height: 600 },
+          { width: 375, height: 760 },
+        ]) {
+          for (const scheme of ["light", "dark"]) {
+            const where = `${scheme}, ${viewport.width} pixels wide`;
+            const { page, problems } = await browser.openPage(browser.at(query), {
+              viewport,
+              scheme,
+            });
+            await page.evaluate(axeSource);
+            for (const answer of answers) {
+              await answerWith(page, answer);
+            }
+            assert.deepEqual(await accessibilityViolations(page), [], `${where}, waiting`);
+            if (viewport.width > 375 && scheme === "light") {
+              const folder = path.join(screenshots, browser.name);
+              mkdirSync(folder, { recursive: true });
+              await page.screenshot({ path: path.join(folder, `${name}.png`) });
+            }
+            await assertNoSidewaysScroll(page);
+            await pressWithControl(page, "KeyD");
+            assert.equal(await untilSettled(page), "ended");
+            assert.deepEqual(await accessibilityViolations(page), [], `${where}, once ended`);
+            await page.click("#start-again");
+            await untilSettled(page);
+            assert.deepEqual(await accessibilityViolations(page), [], `${where}, started again`);
+            assert.deepEqual(problems, []);
+            await page.close();
+          }
+        }
+      });
+    }
+
+    test("every control is reached by the keyboard", async () => {
+      const { page } = await browser.openPage(browser.at());
+      const reached = new Set();
+      for (let press = 0; press < 7; press += 1) {
+        await page.keyboard.press("Tab");
+        reached.add(await page.evaluate(() => document.activeElement.id));
+      }
+      for (const control of ["link-numconv", "link-decbin", "explain", "answer", "end-input"]) {
+        assert.ok(reached.has(control), `${control} is not reached: ${[...reached]}`);
+      }
+      await page.close();
+    });
+
+    test("at 375 pixels wide, long digit lines wrap and nothing runs off the side", async () => {
+      const { page, problems } = await browser.openPage(browser.at("?program=decbin"), {
+        viewport: { width: 375, height: 700 },
+      });
+      await answerWith(page, "-1e400");
+      assert.ok((await shown(page)).includes("1".repeat(53)));
+      await assertNoSidewaysScroll(page);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+  });
+});

@@ -1,0 +1,89 @@
+// What the browser tests run: the built site, served on the loopback address as any static server
+// would serve it; the transcript rows and the native programs that the page is compared with.
+//
+// Needs the site (cmake --preset web && cmake --build --preset web), the transcript rows
+// (build/dev/test/transcript_rows, from the dev build) and the native programs (build/dev/bin).
+// SITE, TRANSCRIPT_ROWS, NATIVE_PROGRAMS and SCREENSHOTS override where they are; the screenshots
+// go beside the site unless SCREENSHOTS says otherwise.
+import { execFileSync } from "node:child_process";
+import { createReadStream } from "node:fs";
+import { createServer } from "node:http";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
+export const site = path.resolve(process.env.SITE ?? path.join(root, "build/web/site"));
+export const screenshots = path.resolve(
+  process.env.SCREENSHOTS ?? path.join(path.dirname(site), "screenshots"),
+);
+const rowsProgram =
+  process.env.TRANSCRIPT_ROWS ?? path.join(root, "build/dev/test/transcript_rows");
+const nativePrograms = path.resolve(
+  process.env.NATIVE_PROGRAMS ?? path.join(root, "build/dev/bin"),
+);
+
+// Each program's banner, its rows (name, input, output) and its rows with --explain.
+export const transcripts = JSON.parse(execFileSync(rowsProgram, { encoding: "latin1" }));
+
+// What a person can type: printable characters and line breaks.
+export const typeable = (input) => /^[\x20-\x7e\n]*$/.test(input);
+
+// What the native program writes for `input`, run with `args`.
+export const nativeOutput = (program, args, input) =>
+  execFileSync(path.join(nativePrograms, program), args, { input, encoding: "latin1" });
+
+// The questions the programs ask.
+export const numconv = {
+  banner: transcripts.numconv.banner,
+  firstBase: "Enter first num base:  ",
+  secondBase: "Enter second num base:  ",
+  number: "Enter first num:  ",
+};
+export const decbin = { banner: transcripts.decbin.banner, number: "Enter number:  " };
+
+const contentTypes = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".css": "text/css",
+  ".svg": "image/svg+xml",
+};
+
+// A static server for the site on the loopback address. A test may hold back a file of the site,
+// as a slow network would, until it lets it go.
+export async function serveSite() {
+  const heldBack = new Map();
+  const server = createServer(async (request, response) => {
+    const file = path.join(site, new URL(request.url, "http://localhost").pathname);
+    const type = contentTypes[path.extname(file)];
+    if (!file.startsWith(site + path.sep) || type === undefined) {
+      response.writeHead(404).end();
+      return;
+    }
+    await heldBack.get(path.basename(file));
+    createReadStream(file)
+      .on("error", () => response.writeHead(404).end())
+      .once("open", () => response.writeHead(200, { "Content-Type": type }))
+      .pipe(response);
+  });
+  await new Promise((resolve) => {
+    server.listen(0, "127.0.0.1", resolve);
+  });
+  return {
+    url: `http://127.0.0.1:${server.address().port}/index.html`,
+    // Holds back the file `name` from now on; gives the function that lets it go.
+    holdBack(name) {
+      let letGo;
+      heldBack.set(
+        name,
+        new Promise((resolve) => {
+          letGo = resolve;
+        }),
+      );
+      return () => {
+        heldBack.delete(name);
+        letGo();
+      };
+    },
+    close: () => server.close(),
+  };
+}
