@@ -84,23 +84,64 @@ std::vector<std::int32_t> randomNumbers(std::int32_t base) {
   return numbers;
 }
 
-// Each base with code of its own divides exactly as a division by a base known only when running.
+// Whether `remainders` are the digits of `number` in `base` as a division truncating toward zero
+// leaves them, checked without dividing: read back they give the number; each is smaller than
+// the base in magnitude and has the sign of what was divided (or is 0), which was exactly divisible
+// by the base once it was taken away; and the last division left 0. Only one list of remainders
+// passes all of that.
+testing::AssertionResult areTruncatingDigitsOf(const std::vector<std::int32_t>& remainders,
+                                               std::int32_t number, std::int32_t base) {
+  const std::int64_t magnitude = std::abs(std::int64_t{base});
+  std::int64_t dividend = number;
+  for (std::size_t index = 0; index < remainders.size(); ++index) {
+    const std::int64_t remainder = remainders[index];
+    if (std::abs(remainder) >= magnitude) {
+      return testing::AssertionFailure()
+             << "remainder " << index << ", " << remainder << ", is not smaller than the base";
+    }
+    if ((remainder < 0 && dividend > 0) || (remainder > 0 && dividend < 0)) {
+      return testing::AssertionFailure() << "remainder " << index << ", " << remainder
+                                         << ", has another sign than its dividend " << dividend;
+    }
+    const std::int64_t divisible = dividend - remainder;
+    if (divisible % base != 0) {
+      return testing::AssertionFailure() << dividend << " less remainder " << index << ", "
+                                         << remainder << ", is no multiple of the base";
+    }
+    dividend = divisible / base;
+    if (dividend == 0 && index + 1 < remainders.size()) {
+      return testing::AssertionFailure() << "remainders go on after the quotient 0";
+    }
+  }
+  if (dividend != 0) {
+    return testing::AssertionFailure() << "the remainders end before the quotient is 0";
+  }
+  std::int64_t readBack = 0;
+  for (auto remainder = remainders.rbegin(); remainder != remainders.rend(); ++remainder) {
+    readBack = readBack * base + *remainder;
+  }
+  if (readBack != number) {
+    return testing::AssertionFailure() << "read back they give " << readBack;
+  }
+  return testing::AssertionSuccess();
+}
+
 class RemaindersInBase : public testing::TestWithParam<std::int32_t> {};
 
-TEST_P(RemaindersInBase, AreThoseOfTheGeneralDivision) {
+TEST_P(RemaindersInBase, AreTheDigitsOfATruncatingDivision) {
   const std::int32_t base = GetParam();
   for (const auto& numbers : {boundaryNumbers(base), randomNumbers(base)}) {
     for (const std::int32_t number : numbers) {
-      EXPECT_EQ(remaindersIn(numconv::remaindersInBase(number, base)),
-                remaindersIn(numconv::remaindersDividingBy(number, base)))
+      EXPECT_TRUE(areTruncatingDigitsOf(remaindersIn(numconv::remaindersInBase(number, base)),
+                                        number, base))
           << number << " in base " << base;
     }
   }
 }
 
-// Beyond ±36 too, where the general division itself is used.
+// The bases with code of their own (-36 to 36), those beyond them, and the largest.
 std::vector<std::int32_t> usableBasesUpTo(std::int32_t largest) {
-  std::vector<std::int32_t> bases;
+  std::vector<std::int32_t> bases{kMin, kMin + 1, -65536, -1000, 1000, 65536, kMax};
   for (std::int32_t base = -largest; base <= largest; ++base) {
     if (numconv::isUsableBase(base)) {
       bases.push_back(base);
@@ -109,11 +150,10 @@ std::vector<std::int32_t> usableBasesUpTo(std::int32_t largest) {
   return bases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBaseNearZero, RemaindersInBase,
-                         testing::ValuesIn(usableBasesUpTo(40)),
+INSTANTIATE_TEST_SUITE_P(Bases, RemaindersInBase, testing::ValuesIn(usableBasesUpTo(40)),
                          [](const testing::TestParamInfo<std::int32_t>& base) {
                            return (base.param < 0 ? "Minus" : "") +
-                                  std::to_string(std::abs(base.param));
+                                  std::to_string(std::abs(std::int64_t{base.param}));
                          });
 
 }  // namespace
