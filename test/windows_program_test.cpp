@@ -1,6 +1,8 @@
 // The Windows programs, run under Wine on every whole transcript that the dialogue tests hold:
 // the same bytes, with each line break written as CR LF. Run by hand or by CI with the paths of
-// the two .exe programs in NUMCONV_EXE and DECBIN_EXE, and Wine on the PATH.
+// the two .exe programs in NUMCONV_EXE and DECBIN_EXE, Wine on the PATH, and WINEPREFIX made
+// ready by test/prepare-wine: no test's program is then Wine's first, nor runs while Wine still
+// boots.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
