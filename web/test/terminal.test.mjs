@@ -192,19 +192,12 @@ inEachBrowser((browser) => {
           await shownInAll(page),
           `${banner}${firstBase}10 2 5\n${secondBase}${number}101\n${firstBase}\n`,
         );
-        // Start again stands elsewhere, and the second click of a double click on it, one that
-        // began before it was there, starts nothing either.
+        // Start again stands elsewhere, out of the way of the clicks after the first.
         const again = await (await page.$("#start-again")).boundingBox();
         assert.ok(
           again.x >= x + width || again.x + again.width <= x || again.y >= y + height,
           JSON.stringify({ again, endInput: { x, y, width, height } }),
         );
-        await page.mouse.move(again.x + again.width / 2, again.y + again.height / 2);
-        await page.mouse.down({ clickCount: 2 });
-        await page.mouse.up({ clickCount: 2 });
-        await inputHandled(page);
-        assert.deepEqual(await statesTaken(page), []);
-        assert.equal(await state(page), "ended");
         await page.mouse.click(again.x + again.width / 2, again.y + again.height / 2);
         assert.equal(await untilSettled(page), "waiting");
         assert.equal(
@@ -216,6 +209,33 @@ inEachBrowser((browser) => {
         await page.close();
       }
     });
+
+    test(
+      "the second click of a double click that began before Start again was there starts nothing",
+      browser.only(
+        "chromium",
+        "a press with the click count of a double click whose first press was elsewhere, which " +
+          "the DevTools protocol sends; WebDriver BiDi counts clicks itself, only within one " +
+          "chain of actions at one place",
+      ),
+      async () => {
+        const { page, problems } = await browser.openPage(browser.at());
+        await answerWith(page, "10 2 5");
+        await page.click("#end-input");
+        assert.equal(await untilSettled(page), "ended");
+        const again = await (await page.$("#start-again")).boundingBox();
+        await statesTaken(page);
+        await page.mouse.move(again.x + again.width / 2, again.y + again.height / 2);
+        await page.mouse.down({ clickCount: 2 });
+        await page.mouse.up({ clickCount: 2 });
+        await inputHandled(page);
+        assert.deepEqual(await statesTaken(page), []);
+        assert.equal(await state(page), "ended");
+        assert.equal(await separators(page), 0);
+        assert.deepEqual(problems, []);
+        await page.close();
+      },
+    );
 
     test("a double click on Start again starts one session, and typing goes on in it", async () => {
       const { page, problems } = await browser.openPage(browser.at());

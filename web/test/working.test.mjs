@@ -10,28 +10,72 @@ const workingLines = (text) => text.split("\n").filter((line) => line.startsWith
 
 inEachBrowser((browser) => {
   describe("the working on the page", () => {
-    test("a screen reader hears the answer line, then how many lines of working follow", async () => {
-      const { page, problems } = await browser.openPage(browser.at("?program=numconv&explain"));
-      await answerWith(page, "10 2 -5");
-      // What the live region's newest paragraph gives a screen reader, from the accessibility tree.
-      const tree = await page.accessibility.snapshot({
-        root: await page.$("#spoken"),
-        interestingOnly: false,
-      });
-      const heard = tree.children
-        .at(-1)
-        .children.map((text) => text.name)
-        .join(" ");
-      const output = nativeOutput("numconv", ["--explain"], "10\n2\n-5\n");
-      const working = workingLines(output);
-      assert.ok(working.length > 1, output);
-      assert.equal(
-        heard,
-        `10 2 -5 Enter second num base: Enter first num: -10-1 ` +
-          `${working.length} lines of working follow. Enter first num base:`,
-      );
-      assert.deepEqual(problems, []);
-      await page.close();
+    test(
+      "a screen reader hears the answer line, then how many lines of working follow",
+      browser.only(
+        "chromium",
+        "the accessibility tree, which a screen reader reads, is given by the DevTools protocol " +
+          "and not by WebDriver BiDi",
+      ),
+      async () => {
+        const { page, problems } = await browser.openPage(browser.at("?program=numconv&explain"));
+        await answerWith(page, "10 2 -5");
+        // What the live region's newest paragraph gives a screen reader, from the tree.
+        const tree = await page.accessibility.snapshot({
+          root: await page.$("#spoken"),
+          interestingOnly: false,
+        });
+        const heard = tree.children
+          .at(-1)
+          .children.map((text) => text.name)
+          .join(" ");
+        const output = nativeOutput("numconv", ["--explain"], "10\n2\n-5\n");
+        const working = workingLines(output);
+        assert.ok(working.length > 1, output);
+        assert.equal(
+          heard,
+          `10 2 -5 Enter second num base: Enter first num: -10-1 ` +
+            `${working.length} lines of working follow. Enter first num base:`,
+        );
+        assert.deepEqual(problems, []);
+        await page.close();
+      },
+    );
+
+    test("the live region says each answer line, then how many lines of working follow, and no empty line", async () => {
+      // The program, the answers typed on one line, and what is said given how many lines of
+      // working the native program writes for them. decbin's answer line to 0.625 is empty, and
+      // three empty lines end each of its cycles.
+      const rows = [
+        [
+          "numconv",
+          "10 2 -5",
+          (working) =>
+            `10 2 -5\nEnter second num base:  Enter first num:  -10-1\n` +
+            `${working} lines of working follow.\nEnter first num base:  `,
+        ],
+        [
+          "decbin",
+          "0.625",
+          (working) =>
+            `0.625\nBinary number:  \n${working} lines of working follow.\nEnter number:  `,
+        ],
+      ];
+      for (const [program, answers, said] of rows) {
+        const { page, problems } = await browser.openPage(
+          browser.at(`?program=${program}&explain=1`),
+        );
+        await answerWith(page, answers);
+        const output = nativeOutput(program, ["--explain"], `${answers}\n`);
+        const working = workingLines(output).length;
+        assert.ok(working > 1, output);
+        assert.equal(
+          await page.$eval("#spoken > :last-child", (spoken) => spoken.textContent),
+          said(working),
+        );
+        assert.deepEqual(problems, []);
+        await page.close();
+      }
     });
 
     test("the working stands apart, ruled and quieter, the answer above it bold; copied as text", async () => {

@@ -1,7 +1,7 @@
 // The browsers the page is tested in: each test file runs its tests in each of them, every
 // browser started afresh with a profile of its own in the file's own temporary folder, and the
-// site served to it. BROWSERS chooses them (chromium by default, or chromium,firefox); CHROMIUM
-// and FIREFOX say where they are.
+// site served to it. BROWSERS chooses them (chromium,firefox by default); CHROMIUM and FIREFOX say
+// where they are.
 import { mkdtemp, rm } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
@@ -69,7 +69,7 @@ const engines = {
   },
 };
 
-export const browserNames = (process.env.BROWSERS ?? "chromium").split(",");
+export const browserNames = (process.env.BROWSERS ?? "chromium,firefox").split(",");
 for (const name of browserNames) {
   if (!(name in engines)) {
     throw new Error(`BROWSERS names ${name}; the tests know ${Object.keys(engines)}`);
@@ -110,6 +110,12 @@ class BrowserUnderTest {
     if (this.folder !== undefined) {
       await rm(this.folder, { recursive: true, force: true });
     }
+  }
+
+  // The options of a test that needs `engine`'s own interface, as `why` says: skipped in the
+  // other browsers.
+  only(engine, why) {
+    return this.name === engine ? {} : { skip: `needs ${engine}'s own interface: ${why}` };
   }
 
   // The site's page with `query` (such as "?program=decbin"), served.
