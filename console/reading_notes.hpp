@@ -37,15 +37,15 @@ class TypedWord {
 
   // The characters taken from the word as an answer once `dialogue` has moved past them.
   [[nodiscard]] ShownText shownTaken(const Dialogue& dialogue) const {
-    const std::uint64_t taken = dialogue.position() - start_;
-    const std::size_t seen = taken < length_ ? static_cast<std::size_t>(taken) : length_;
-    return shownSafely(firstBytes().substr(0, seen), taken > length_);
+    const std::uint64_t count = takenCount(dialogue);
+    const std::size_t seen = count < length_ ? static_cast<std::size_t>(count) : length_;
+    return shownSafely(firstBytes().substr(0, seen), count > length_);
   }
 
   // The characters taken from the word as an answer once `dialogue` has moved past them, where
   // they were all seen.
   [[nodiscard]] std::optional<std::string_view> taken(const Dialogue& dialogue) const {
-    const std::uint64_t count = dialogue.position() - start_;
+    const std::uint64_t count = takenCount(dialogue);
     if (count > length_) {
       return std::nullopt;
     }
@@ -53,6 +53,10 @@ class TypedWord {
   }
 
  private:
+  [[nodiscard]] std::uint64_t takenCount(const Dialogue& dialogue) const {
+    return dialogue.position() - start_;
+  }
+
   static constexpr std::size_t kBytesKept = Dialogue::kMostPeeked;
   static_assert(kBytesKept >= kBytesToShow);
 

@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <string_view>
 
 #include "console/fixed_text.hpp"
@@ -29,11 +30,11 @@ class LargeWhole {
     LargeWhole number;
     for (std::size_t end = digits.size(); end > 0;) {
       const std::size_t begin = end > kLimbDigits ? end - kLimbDigits : 0;
-      std::uint32_t limb = 0;
-      for (const char digit : digits.substr(begin, end - begin)) {
-        limb = limb * 10 + static_cast<std::uint32_t>(digit - '0');
-      }
-      number.limbs_[number.count_++] = limb;
+      const std::string_view limb = digits.substr(begin, end - begin);
+      number.limbs_[number.count_++] = std::accumulate(
+          limb.begin(), limb.end(), std::uint32_t{0}, [](std::uint32_t sum, char digit) {
+            return sum * 10 + static_cast<std::uint32_t>(digit - '0');
+          });
       end = begin;
     }
     number.dropLeadingZeroLimbs();
@@ -91,8 +92,6 @@ class LargeWhole {
     dropLeadingZeroLimbs();
   }
 
-  [[nodiscard]] bool isZero() const { return count_ == 1 && limbs_[0] == 0; }
-
   std::strong_ordering operator<=>(const LargeWhole& other) const {
     if (count_ != other.count_) {
       return count_ <=> other.count_;
@@ -104,7 +103,6 @@ class LargeWhole {
     }
     return std::strong_ordering::equal;
   }
-  bool operator==(const LargeWhole& other) const { return (*this <=> other) == 0; }
 
   // Appends the digits, with leading zeros up to `width` digits.
   template <std::size_t Capacity>

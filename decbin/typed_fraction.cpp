@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <numeric>
 
 #include "decbin/large_whole.hpp"
 
 namespace decbin {
 namespace {
+
+// Saturated far beyond any exponent that could still leave places, however many digits follow.
+constexpr std::int64_t kHugeExponent = std::int64_t{1} << 40;
 
 // How many times `prime` divides `number`, counted up to `most`.
 int multiplicity(LargeWhole number, std::uint32_t prime, int most) {
@@ -29,8 +33,6 @@ std::optional<TypedPlaces> typedFractionPlaces(std::string_view number) {
     number.remove_prefix(1);
   }
   const std::size_t mark = std::min(number.find_first_of("eE"), number.size());
-  // Saturated far beyond any exponent that could still leave places, however many digits follow.
-  constexpr std::int64_t kHugeExponent = std::int64_t{1} << 40;
   std::int64_t exponent = 0;
   if (mark < number.size()) {
     std::string_view exponentDigits = number.substr(mark + 1);
@@ -38,9 +40,10 @@ std::optional<TypedPlaces> typedFractionPlaces(std::string_view number) {
     if (negativeExponent || exponentDigits.starts_with('+')) {
       exponentDigits.remove_prefix(1);
     }
-    for (const char digit : exponentDigits) {
-      exponent = std::min(exponent * 10 + (digit - '0'), kHugeExponent);
-    }
+    exponent = std::accumulate(exponentDigits.begin(), exponentDigits.end(), std::int64_t{0},
+                               [](std::int64_t sum, char digit) {
+                                 return std::min(sum * 10 + (digit - '0'), kHugeExponent);
+                               });
     exponent = negativeExponent ? -exponent : exponent;
   }
 
@@ -84,7 +87,7 @@ BinaryExpansion binaryExpansionOf(std::string_view places) {
 
   BinaryExpansion expansion;
   expansion.preperiod = powerOfTwo;
-  std::size_t digitCount = static_cast<std::size_t>(powerOfTwo);
+  auto digitCount = static_cast<std::size_t>(powerOfTwo);
   if (powerOfFive > 0) {
     constexpr std::uint32_t kFiveToTheThirteenth = 1'220'703'125;
     LargeWhole period(4);

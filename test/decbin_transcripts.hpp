@@ -67,8 +67,11 @@ inline std::string fractionWorking(std::string places) {
     const std::size_t last = doubled.find_last_not_of('0');
     doubled.resize(last == std::string::npos ? 0 : last + 1);
     const std::string digit = std::to_string(carry);
-    lines += "    0." + places + " * 2 = " + digit + (doubled.empty() ? "" : "." + doubled) +
-             ", digit " + digit + "\n";
+    lines.append("    0.").append(places).append(" * 2 = ").append(digit);
+    if (!doubled.empty()) {
+      lines.append(".").append(doubled);
+    }
+    lines.append(", digit ").append(digit).append("\n");
     bits += digit;
     places = doubled;
   }

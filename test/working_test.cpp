@@ -516,7 +516,8 @@ void expectTypedFractionLine(const std::vector<std::string>& lines, std::size_t 
                        std::min(timesDividing(numerator, 5), static_cast<int>(places.size()));
     std::string period = "4";
     for (int power = 1; power < fives; ++power) {
-      period = dividedBy(period + "0", 2).first;  // times 5
+      period += '0';  // times 10, then halved
+      period = dividedBy(period, 2).first;
     }
     EXPECT_EQ(expansion,
               digits + "... in binary: " +
