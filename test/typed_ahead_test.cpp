@@ -30,6 +30,7 @@ using testing_support::TerminalSession;
 const std::string kDecbin = testing_support::programPath("DECBIN", DECBIN_PATH);
 const std::string kLongestWorking = "2.2250738585072009e-308";
 const std::string kCtrlD = "\x04";
+const std::string kShellPrompt = "$ ";
 // How soon after Enter the keys are typed: the timing of the input, never a wait for the program.
 const std::vector<std::chrono::milliseconds> kDelays = {
     std::chrono::milliseconds(0), std::chrono::milliseconds(1), std::chrono::milliseconds(2),
@@ -103,10 +104,23 @@ void PrintTo(const KeysAhead& row, std::ostream* output) {
   *output << row.name;
 }
 
-class TypedAhead : public testing::TestWithParam<KeysAhead> {
+class KeysTypedAhead : public testing::TestWithParam<KeysAhead> {
  protected:
   BusyCores busyCores_;
 };
+
+class KeyTypedAhead : public testing::Test {
+ protected:
+  BusyCores busyCores_;
+};
+
+// An interactive shell that leaves the terminal as the program it ran left it.
+TerminalSession::Setup interactiveShell() {
+  TerminalSession::Setup setup;
+  setup.arguments = {"-i"};
+  setup.environment = {"PS1=" + kShellPrompt};
+  return setup;
+}
 
 // What the screen shows once decbin has ended, each line of `keys` typed when decbin asks for it.
 std::string shownWhenTypedAtEachPrompt(const std::string& keys) {
@@ -124,7 +138,7 @@ std::string shownWhenTypedAtEachPrompt(const std::string& keys) {
   return terminal.shown();
 }
 
-TEST_P(TypedAhead, ReachTheNextLineAsIfTypedThere) {
+TEST_P(KeysTypedAhead, ReachTheNextLineAsIfTypedThere) {
   const KeysAhead& row = GetParam();
   const std::string expected = shownWhenTypedAtEachPrompt(row.keys);
   ASSERT_FALSE(HasFailure());
@@ -148,7 +162,6 @@ const std::string kUp = "\x1b[A";
 const std::string kLeft = "\x1b[D";
 const std::string kHome = "\x01";          // Ctrl-A
 const std::string kKillToTheEnd = "\x0b";  // Ctrl-K
-const std::string kShellPrompt = "$ ";
 // The modes a terminal gathers lines, echoes and sends signals with, as the tests' terminals start.
 constexpr unsigned int kLineModes = ECHO | ICANON | ISIG | IEXTEN;
 #endif
@@ -165,16 +178,31 @@ std::vector<KeysAhead> keysAhead() {
   return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminal, TypedAhead, testing::ValuesIn(keysAhead()),
+INSTANTIATE_TEST_SUITE_P(Terminal, KeysTypedAhead, testing::ValuesIn(keysAhead()),
                          [](const testing::TestParamInfo<KeysAhead>& test) {
                            return test.param.name;
                          });
 
+TEST_F(KeyTypedAhead, AfterTheLastLineReachesTheShell) {
+  TerminalSession shell("/bin/sh", interactiveShell());
+  ASSERT_TRUE(shell.waitForScreenToEndWith(kShellPrompt));
+  for (const auto delay : kDelays) {
+    SCOPED_TRACE("typed " + std::to_string(delay.count()) + " ms after Ctrl-D");
+    const std::size_t start = shell.screen().size();
+    shell.type(kDecbin + "\r");
+    ASSERT_TRUE(shell.waitForScreenToEndWith(kPrompt, start)) << shell.screen().substr(start);
+    shell.type(kCtrlD);
+    std::this_thread::sleep_for(delay);
+    // The shell's answer, 42, is nowhere in what is typed.
+    shell.type("echo $((6 * 7))\r");
+    EXPECT_TRUE(shell.waitForScreenToHold("42\r\n" + kShellPrompt, start))
+        << shell.screen().substr(start);
+  }
+  shell.type("exit\r");
+  EXPECT_EQ(shell.waitForExit(), 0);
+}
+
 #if defined(LINE_EDITOR_BUILT)
-class SignalTypedAhead : public testing::Test {
- protected:
-  BusyCores busyCores_;
-};
 
 // The terminal's own echo of a control key, `echo` (^C), at the `from`th byte of `screen` or
 // after it, with what stands around it. A key typed at the prompt is never echoed by the terminal.
@@ -186,7 +214,7 @@ std::string echoOf(const std::string& echo, const std::string& screen, std::size
   return screen.substr(at > 80 ? at - 80 : 0, 160);
 }
 
-TEST_F(SignalTypedAhead, CtrlCEndsTheProgramAndLeavesTheTerminalAsItWas) {
+TEST_F(KeyTypedAhead, CtrlCEndsTheProgramAndLeavesTheTerminalAsItWas) {
   for (const auto delay : kDelays) {
     SCOPED_TRACE("typed " + std::to_string(delay.count()) + " ms after Enter");
     TerminalSession terminal(kDecbin, explaining());
@@ -200,12 +228,8 @@ TEST_F(SignalTypedAhead, CtrlCEndsTheProgramAndLeavesTheTerminalAsItWas) {
   }
 }
 
-TEST_F(SignalTypedAhead, CtrlZStopsTheProgramWhichGoesOnWhenContinued) {
-  TerminalSession::Setup setup;
-  setup.arguments = {"-i"};
-  setup.environment = {"PS1=" + kShellPrompt};
-  // A shell that leaves the terminal as a stopped program left it.
-  TerminalSession shell("/bin/sh", setup);
+TEST_F(KeyTypedAhead, CtrlZStopsTheProgramWhichGoesOnWhenContinued) {
+  TerminalSession shell("/bin/sh", interactiveShell());
   ASSERT_TRUE(shell.waitForScreenToEndWith(kShellPrompt));
   for (const auto delay : kDelays) {
     SCOPED_TRACE("typed " + std::to_string(delay.count()) + " ms after Enter");
