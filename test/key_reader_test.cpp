@@ -12,17 +12,21 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
+
+#include "locales.hpp"
 
 namespace {
 
 constexpr const char* kUtf8 = "C.UTF-8";
 constexpr const char* kC = "C";
-constexpr const char* kLatin1 = "de_DE.ISO-8859-1";
+constexpr const char* kLatin1 = testing_support::kLatin1Locale;
 
 // A Latin-1 locale, where every byte is a character of its own, made in a folder of its own the
-// first time a test asks for it and removed when the tests end; LOCPATH points newlocale() at it.
+// first time a test asks for it and removed when the tests end; LOCPATH points newlocale() at it,
+// ahead of any folders LOCPATH named before.
 class Latin1Locale {
  public:
   static void make() { static const Latin1Locale locale; }
@@ -30,7 +34,11 @@ class Latin1Locale {
   Latin1Locale(const Latin1Locale&) = delete;
   Latin1Locale& operator=(const Latin1Locale&) = delete;
   ~Latin1Locale() {
-    unsetenv("LOCPATH");
+    if (previousPath_) {
+      setenv("LOCPATH", previousPath_->c_str(), 1);
+    } else {
+      unsetenv("LOCPATH");
+    }
     std::filesystem::remove_all(folder_);
   }
 
@@ -41,14 +49,19 @@ class Latin1Locale {
       throw std::system_error(errno, std::generic_category(), "mkdtemp");
     }
     folder_ = folder;
-    const std::string command = "localedef -f ISO-8859-1 -i de_DE '" + folder + "/" + kLatin1 + "'";
-    if (std::system(command.c_str()) != 0 || setenv("LOCPATH", folder.c_str(), 1) != 0) {
+    std::string searched = folder;
+    if (const char* path = std::getenv("LOCPATH"); path != nullptr && *path != '\0') {
+      previousPath_ = path;
+      searched += ":" + *previousPath_;
+    }
+    if (!testing_support::makeLatin1Locale(folder) || setenv("LOCPATH", searched.c_str(), 1) != 0) {
       std::filesystem::remove_all(folder_);
       throw std::runtime_error("localedef could not make a Latin-1 locale");
     }
   }
 
   std::filesystem::path folder_;
+  std::optional<std::string> previousPath_;
 };
 
 // The calling thread decodes in the named locale until the end of the scope; the process's own
@@ -108,6 +121,10 @@ class KeyDecoding : public testing::TestWithParam<Decoding> {};
 
 TEST_P(KeyDecoding, GivesEveryKey) {
   const Decoding& row = GetParam();
+  const auto whyNot = testing_support::whyLatin1CannotDecode();
+  if (whyNot && row.locale == std::string_view(kLatin1)) {
+    GTEST_SKIP() << *whyNot;
+  }
   const ThreadLocale locale(row.locale);
   EXPECT_EQ(keysOf(row.bytes), row.keys);
 }
@@ -140,6 +157,10 @@ INSTANTIATE_TEST_SUITE_P(Locales, KeyDecoding, testing::ValuesIn(kDecodings),
 
 TEST(KeyReader, EveryByteIsACharacterInLatin1Only) {
   for (const char* name : {kUtf8, kC, kLatin1}) {
+    const auto whyNot = testing_support::whyLatin1CannotDecode();
+    if (whyNot && name == std::string_view(kLatin1)) {
+      GTEST_SKIP() << *whyNot;
+    }
     const ThreadLocale locale(name);
     EXPECT_EQ(terminal::decodesEveryByte(), std::string(name) == kLatin1) << name;
   }

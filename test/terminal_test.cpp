@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "child_process.hpp"
 #include "decbin_transcripts.hpp"
+#include "locales.hpp"
 #include "numconv_transcripts.hpp"
 #include "temporary_folder.hpp"
 
@@ -80,14 +80,11 @@ std::vector<std::string> prepare(Home home, const testing_support::TemporaryFold
     case Home::withEditrc:
       std::ofstream(folder / ".editrc") << "bind ^T ed-delete-prev-char\n";
       return {"HOME=" + folder.path()};
-    case Home::withLatin1Locale: {
-      const std::string command =
-          "localedef -f ISO-8859-1 -i de_DE '" + (folder / "de_DE.ISO-8859-1") + "'";
-      if (std::system(command.c_str()) != 0) {
+    case Home::withLatin1Locale:
+      if (!testing_support::makeLatin1Locale(folder.path())) {
         ADD_FAILURE() << "localedef could not make a Latin-1 locale";
       }
-      return {"LOCPATH=" + folder.path(), "LC_ALL=de_DE.ISO-8859-1"};
-    }
+      return {"LOCPATH=" + folder.path(), std::string("LC_ALL=") + testing_support::kLatin1Locale};
     case Home::none:
       break;
   }
@@ -161,6 +158,10 @@ class KeysAtATerminal : public testing::TestWithParam<Keys> {};
 
 TEST_P(KeysAtATerminal, ReachTheAnswer) {
   const Keys& row = GetParam();
+  const auto whyNot = testing_support::whyLatin1CannotDecode();
+  if (whyNot && row.home == Home::withLatin1Locale) {
+    GTEST_SKIP() << *whyNot;
+  }
   const testing_support::TemporaryFolder folder;
   TerminalSession::Setup setup;
   setup.environment = row.environment;
