@@ -13,15 +13,12 @@ namespace {
 // Saturated far beyond any exponent that could still leave places, however many digits follow.
 constexpr std::int64_t kHugeExponent = std::int64_t{1} << 40;
 
-// How many times `prime` divides `number`, counted up to `most`.
+// How many times `prime` divides `number`, counted up to `most`: the copy is divided until a
+// remainder is left.
 int multiplicity(LargeWhole number, std::uint32_t prime, int most) {
   int count = 0;
-  for (; count < most; ++count) {
-    LargeWhole quotient = number;
-    if (quotient.divideBy(prime) != 0) {
-      break;
-    }
-    number = quotient;
+  while (count < most && number.divideBy(prime) == 0) {
+    ++count;
   }
   return count;
 }
@@ -56,7 +53,8 @@ std::optional<TypedPlaces> typedFractionPlaces(std::string_view number) {
     return typed[index < point ? index : index + 1];
   };
   const std::int64_t whole = static_cast<std::int64_t>(point) + exponent;
-  const std::size_t firstPlace = whole > 0 ? static_cast<std::size_t>(whole) : 0;
+  const auto firstPlace = static_cast<std::size_t>(
+      std::clamp<std::int64_t>(whole, 0, static_cast<std::int64_t>(digitCount)));
   std::size_t end = digitCount;
   while (end > firstPlace && digit(end - 1) == '0') {
     --end;
