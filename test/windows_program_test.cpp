@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,11 +28,20 @@ std::string requiredPath(const char* variable) {
   return path;
 }
 
+// The program in `variable` with those arguments, started by test/under-wine, beside this file,
+// which starts it again when Wine failed to start it.
+testing_support::Command underWine(const char* variable,
+                                   const std::vector<std::string>& arguments = {}) {
+  testing_support::Command command{
+      (std::filesystem::path(__FILE__).parent_path() / "under-wine").string(),
+      requiredPath(variable)};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return command;
+}
+
 void expectUnderWine(const char* variable, std::string_view banner, const Transcript& transcript,
                      const std::vector<std::string>& arguments = {}) {
-  testing_support::Command command{"wine", requiredPath(variable)};
-  command.insert(command.end(), arguments.begin(), arguments.end());
-  const auto finished = testing_support::run(command, transcript.input);
+  const auto finished = testing_support::run(underWine(variable, arguments), transcript.input);
   EXPECT_EQ(finished.exitStatus, 0);
   EXPECT_EQ(finished.output, testing_support::withCrLf(std::string(banner) + transcript.output));
   EXPECT_EQ(finished.errors, "");
@@ -82,8 +92,7 @@ class CommandLineUnderWine : public testing::TestWithParam<ProgramExe> {};
 // beside the program.
 TEST_P(CommandLineUnderWine, HelpEndsByPointingAtTheManualBesideTheProgram) {
   const ProgramExe& program = GetParam();
-  const auto finished =
-      testing_support::run({"wine", requiredPath(program.pathVariable), "--help"}, "");
+  const auto finished = testing_support::run(underWine(program.pathVariable, {"--help"}), "");
   EXPECT_EQ(finished.exitStatus, 0);
   EXPECT_TRUE(finished.output.starts_with("Usage: " + program.name + " [OPTION]\r\n"))
       << finished.output;
@@ -95,8 +104,7 @@ TEST_P(CommandLineUnderWine, HelpEndsByPointingAtTheManualBesideTheProgram) {
 
 TEST_P(CommandLineUnderWine, VersionIsTheProjects) {
   const ProgramExe& program = GetParam();
-  const auto finished =
-      testing_support::run({"wine", requiredPath(program.pathVariable), "--version"}, "");
+  const auto finished = testing_support::run(underWine(program.pathVariable, {"--version"}), "");
   EXPECT_EQ(finished.exitStatus, 0);
   EXPECT_TRUE(finished.output.starts_with(program.name + " (numconv-tools) " +
                                           NUMCONV_TOOLS_VERSION + "\r\n"))
