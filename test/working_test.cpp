@@ -535,8 +535,10 @@ void expectDecbinWorking(const ExplainedAnswer& explained, const std::string& ty
   const std::string magnitude = decimalOfBinary(bits);
   ASSERT_FALSE(lines.empty());
   std::size_t line = 0;
-  // The note comes exactly when the number typed is not the double, and gives the double.
-  const std::string noted = typed + " is not exactly a double: it is read as the nearest one, ";
+  // The note comes exactly when the number typed is not the double, and gives the double. A
+  // number typed in more than 40 characters is shown cut.
+  const std::string shown = typed.size() > 40 ? typed.substr(0, 40) + "..." : typed;
+  const std::string noted = shown + " is not exactly a double: it is read as the nearest one, ";
   if (isExactly(typed, value)) {
     EXPECT_FALSE(lines[0].starts_with(noted)) << lines[0];
   } else {
@@ -666,7 +668,11 @@ TEST(Working, OfRandomDoublesHoldsAndGivesTheAnswer) {
                              {"0.123457", 0.123457},
                              {"9007199254740993.5", 9007199254740994.0},
                              {"-4503599627370497.25", -4503599627370497.0},
-                             {"1125899906842625.1875", 1125899906842625.25}});
+                             {"1125899906842625.1875", 1125899906842625.25},
+                             // Exactly as many doublings as are ever all shown.
+                             {"5.421010862427522e-20", 0x1p-64},
+                             // A digit beyond the 800 kept that is not 0: not exactly 1.
+                             {"1." + std::string(800, '0') + "1", 1}});
   std::string answers;
   for (const auto& [typed, value] : asked) {
     answers += typed + "\n";
