@@ -24,8 +24,9 @@ if(EXISTS "${PREFIX}/share/lintian")
   message(FATAL_ERROR "the Debian package's lintian overrides were installed into ${PREFIX}")
 endif()
 
+# A cross build's programs run through its emulator (EMULATOR, empty elsewhere).
 foreach(program numconv decbin)
-  execute_process(COMMAND "${PREFIX}/bin/${program}" INPUT_FILE /dev/null
+  execute_process(COMMAND ${EMULATOR} "${PREFIX}/bin/${program}" INPUT_FILE /dev/null
                   OUTPUT_VARIABLE output RESULT_VARIABLE status)
   if(NOT status EQUAL 0 OR NOT output MATCHES "^WELOME TO THE .* CONVERTER!!!\n")
     message(FATAL_ERROR "installed bin/${program} did not run: ${status} ${output}")
