@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -29,7 +30,7 @@ inline bool makeLatin1Locale(const std::string& folder) {
 // C library cross-built for another CPU may come without: Debian's cross packages ship none.
 inline std::optional<std::string> whyLatin1CannotDecode() {
   const iconv_t conversion = iconv_open("WCHAR_T", "ISO-8859-1");
-  if (conversion == reinterpret_cast<iconv_t>(-1)) {
+  if (reinterpret_cast<std::intptr_t>(conversion) == -1) {
     return "this C library has no module for the ISO-8859-1 character set (gconv's "
            "ISO8859-1.so), so no Latin-1 locale can decode a byte above 127 here";
   }
