@@ -250,12 +250,21 @@ TerminalSession::TerminalSession(const std::string& program, const Setup& setup)
     // A terminal of a well-known kind, whatever the tests run in, and no editor settings but
     // those a test gives.
     setenv("TERM", "xterm", 1);
+    // Each signal's own action, and only the signals the test names blocked, as a shell starts a
+    // program in the foreground, whatever the tests were started with: a command run in the
+    // background by a shell without job control ignores Ctrl-C and Ctrl-\, and what is ignored or
+    // blocked stays so through exec.
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    for (int signal = 1; signal < NSIG; ++signal) {
+      sigaction(signal, &byDefault, nullptr);
+    }
     sigset_t blocked;
     sigemptyset(&blocked);
     for (const int signal : setup.blockedSignals) {
       sigaddset(&blocked, signal);
     }
-    sigprocmask(SIG_BLOCK, &blocked, nullptr);
+    sigprocmask(SIG_SETMASK, &blocked, nullptr);
     unsetenv("EDITRC");
     for (const std::string& setting : setup.environment) {
       putenv(const_cast<char*>(setting.c_str()));
