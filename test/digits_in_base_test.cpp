@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
 #include <ostream>
 #include <random>
 #include <string>
@@ -116,10 +117,9 @@ testing::AssertionResult areTruncatingDigitsOf(const std::vector<std::int32_t>& 
   if (dividend != 0) {
     return testing::AssertionFailure() << "the remainders end before the quotient is 0";
   }
-  std::int64_t readBack = 0;
-  for (auto remainder = remainders.rbegin(); remainder != remainders.rend(); ++remainder) {
-    readBack = readBack * base + *remainder;
-  }
+  const std::int64_t readBack = std::accumulate(
+      remainders.rbegin(), remainders.rend(), std::int64_t{0},
+      [base](std::int64_t sum, std::int32_t remainder) { return sum * base + remainder; });
   if (readBack != number) {
     return testing::AssertionFailure() << "read back they give " << readBack;
   }
