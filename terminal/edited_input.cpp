@@ -142,14 +142,16 @@ std::optional<char> EditedInput::readByte() {
     actOnNotedSignals();
     if (editedLine_->waitForKey(STDIN_FILENO)) {
       char byte = 0;
-      const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
+      const ssize_t got = ::read(unwaitedKeys_.descriptor(), &byte, 1);
       if (got > 0) {
         return byte;
       }
       if (got == 0) {
         return std::nullopt;
       }
-      if (errno != EINTR) {
+      // EAGAIN: the key the wait saw was discarded since, by Ctrl-Z perhaps, whose stop is
+      // pending until the next wait.
+      if (errno != EINTR && errno != EAGAIN) {
         throw std::system_error(errno, std::generic_category(), "read");
       }
     }

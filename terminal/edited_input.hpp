@@ -1,6 +1,7 @@
 #pragma once
 
 #include <histedit.h>
+#include <unistd.h>
 
 #include <exception>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "terminal/key_reader.hpp"
 #include "terminal/terminal_output.hpp"
 #include "terminal/terminal_takeover.hpp"
+#include "terminal/unwaited_keys.hpp"
 
 namespace terminal {
 
@@ -46,6 +48,7 @@ class EditedInput : public std::streambuf {
 
   TerminalOutput& screen_;
   TerminalTakeover& terminal_;
+  UnwaitedKeys unwaitedKeys_{STDIN_FILENO};
   KeyReader keys_{[this] { return readByte(); }};
   // For as long as one line is edited.
   std::optional<TerminalTakeover::EditedLine> editedLine_;
