@@ -2,7 +2,7 @@
 // terminal would. What the program writes is shown as text exactly as written; each answer is
 // shown where the program takes it, after the prompt, followed by a line break. Starting again
 // keeps what earlier sessions showed, above a separator, as a terminal keeps what scrolled by.
-// This module joins the page's controls to its state.
+// This module joins the page's controls to its state, and links to a session's answers to it.
 import {
   explainAskedIn,
   programNames,
@@ -13,6 +13,7 @@ import {
 } from "./address.mjs";
 import { PageState } from "./page_state.mjs";
 import { AnswerRecall } from "./recall.mjs";
+import { answersCounted, answersIn, linkTo } from "./session_link.mjs";
 
 const byId = (id) => document.getElementById(id);
 const elements = {
@@ -24,9 +25,12 @@ const elements = {
   againButton: byId("start-again"),
   status: byId("status"),
   about: byId("about"),
+  linkAddress: byId("session-link"),
+  linkMessage: byId("link-message"),
   links: Object.fromEntries(programNames.map((name) => [name, byId(`link-${name}`)])),
 };
 const { answer, endButton, againButton } = elements;
+const linkButton = byId("make-link");
 const terminalBox = byId("terminal");
 const explainBox = byId("explain");
 const address = new URL(window.location.href);
@@ -39,12 +43,15 @@ function fitAnswer() {
 
 const page = new PageState(elements, {
   explaining: () => explainBox.checked,
-  sessionStarted: (session) => {
+  sessionStarted: (session, linkedAnswers) => {
     session.screen.element.append(answer);
     answer.value = "";
     recall.fromNewest();
     fitAnswer();
     answer.focus();
+    if (linkedAnswers !== null) {
+      typeAnswers(linkedAnswers);
+    }
   },
 });
 
@@ -55,14 +62,25 @@ function sendLine(line) {
 
 // Ends the input as Ctrl-D does at a terminal without a line editor: text typed but not yet sent
 // goes first.
-function endInput() {
-  if (answer.value !== "") {
-    recall.remember(answer.value);
-    page.session.send(answer.value);
-    answer.value = "";
+function endInput(unsent) {
+  if (unsent !== "") {
+    recall.remember(unsent);
+    page.session.send(unsent);
   }
   page.session.endInput();
-  fitAnswer();
+}
+
+// A link's answers, typed as they were typed before: each line as if sent with Enter, then the end
+// of the input if it came, with the text sent by End input.
+function typeAnswers({ sent, ended }) {
+  const lines = sent.split("\n");
+  const unsent = lines.pop();
+  for (const line of lines) {
+    sendLine(line);
+  }
+  if (ended) {
+    endInput(unsent);
+  }
 }
 
 function recallAnswer(direction) {
@@ -91,7 +109,7 @@ answer.addEventListener("keydown", (event) => {
   } else if (event.ctrlKey && !event.altKey && !event.metaKey && event.key.toLowerCase() === "d") {
     event.preventDefault();
     if (answer.value === "") {
-      endInput();
+      endInput("");
     }
   }
 });
@@ -145,13 +163,40 @@ endButton.addEventListener("click", (event) => {
   if (!page.canType() || !singleClick(event)) {
     return;
   }
-  endInput();
+  const unsent = answer.value;
+  answer.value = "";
+  fitAnswer();
+  endInput(unsent);
   answer.focus();
 });
 againButton.addEventListener("click", (event) => {
   if (singleClick(event)) {
     page.start();
   }
+});
+
+// A link to the answers sent in the session shown, on the clipboard and on the page; the text half
+// typed in the answer field is not sent, and not in the link.
+const copied = (text) =>
+  navigator.clipboard?.writeText(text).then(
+    () => true,
+    () => false,
+  ) ?? Promise.resolve(false);
+linkButton.addEventListener("click", async (event) => {
+  const { session } = page;
+  if (session === null || !singleClick(event)) {
+    return;
+  }
+  const place = new URL(address);
+  place.search = queryOf(session.name, session.explain);
+  const answers = session.answers();
+  const { link, refused } = linkTo(place, answers);
+  if (link === undefined) {
+    page.linkRefused(refused);
+    return;
+  }
+  page.linkMade(link);
+  page.linkCopied(link, answersCounted(answers.sent), await copied(link));
 });
 
 // "Show the working" runs the program with --explain. The address says whether it is checked,
@@ -164,6 +209,19 @@ function showExplainInAddress() {
   window.history.replaceState(null, "", address);
 }
 
+// The answers a link asks for are typed once: the address then is the page's own again, so that
+// reloading it, or a link made from it, types nothing more.
+function takeLinkedAnswers() {
+  const linked = answersIn(address);
+  address.hash = "";
+  if (linked?.refused !== undefined) {
+    page.linkRefused(linked.refused);
+  } else if (linked !== null) {
+    page.typeWhenStarted(programOf(address), linked.answers);
+  }
+}
+
+takeLinkedAnswers();
 explainBox.checked = explainAskedIn(address);
 withKnownProgram(address);
 showExplainInAddress();
@@ -193,11 +251,20 @@ for (const name of programNames) {
     }
   });
 }
-window.addEventListener("popstate", () => {
+function followAddress() {
   address.href = window.location.href;
+  takeLinkedAnswers();
   explainBox.checked = explainAskedIn(address);
   showExplainInAddress();
   page.chooseProgram(programOf(address));
+}
+window.addEventListener("popstate", followAddress);
+// A link opened where the page already shows its program changes only the fragment: the page is
+// not loaded again, and a browser may tell of it by this event alone.
+window.addEventListener("hashchange", () => {
+  if (window.location.hash !== "") {
+    followAddress();
+  }
 });
 
 page.chooseProgram(programOf(address));

@@ -1,13 +1,19 @@
 // The page's state and its one owner: which program the page shows, its session, the programs'
 // scripts as they load, and the phase the page is in (loading, running, waiting or ended), which
-// `data-state` on the body shows. Each change is a named transition.
+// `data-state` on the body shows; the answers a link asked to type, and the link last made. Each
+// change is a named transition.
 import { Announcer } from "./announcer.mjs";
 import { programs, programNames } from "./address.mjs";
 import { Session } from "./session.mjs";
 
+// Said of a link's answers.
+const answersNamed = (count) =>
+  count === 0 ? "no answer yet" : `${count} ${count === 1 ? "answer" : "answers"}`;
+
 export class PageState {
   // `elements` are the page's parts; `explaining()` says whether to run with the working;
-  // `sessionStarted(session)` readies the answer field in a new session.
+  // `sessionStarted(session, answers)` readies the answer field in a new session and types the
+  // answers a link asked for, if any.
   constructor(elements, { explaining, sessionStarted }) {
     this.elements = elements;
     this.explaining = explaining;
@@ -23,6 +29,11 @@ export class PageState {
     this.loading = new Set();
     // The sessions with output or a state not yet on the screen.
     this.unshown = new Set();
+    // The answers the page's address asked to type, with the program they are for: typed into
+    // the next session that starts, if it runs that program.
+    this.linkedAnswers = null;
+    // The link shown below the controls, while its copy to the clipboard may still be going on.
+    this.link = null;
   }
 
   // The status line is read out by screen readers when it changes, so it says only what the
@@ -104,13 +115,15 @@ export class PageState {
       this.showSession(this.session);
       elements.transcript.append(document.createElement("hr"));
     }
-    const started = new Session(name, this);
+    const started = new Session(name, this.explaining(), this);
     this.session = started;
+    const linked = this.linkedAnswers;
+    this.linkedAnswers = null;
     elements.transcript.append(started.screen.element);
     elements.endButton.disabled = false;
     elements.againButton.hidden = true;
     this.enterPhase("running", `${name} is running.`);
-    this.sessionStarted(started);
+    this.sessionStarted(started, linked?.program === name ? linked.answers : null);
     this.factories[name]({
       terminal: started.terminal(),
       arguments: this.explaining() ? ["--explain"] : [],
@@ -165,5 +178,44 @@ export class PageState {
       this.elements.againButton.hidden = false;
       this.elements.againButton.focus();
     }
+  }
+
+  // The answers a link asked for: typed into the next session, if it runs `program`.
+  typeWhenStarted(program, answers) {
+    this.linkedAnswers = { program, answers };
+  }
+
+  // What the page says of links to answers: shown below the controls and read out.
+  tellOfLink(message) {
+    this.elements.linkMessage.textContent = message;
+    this.announcer.say(message);
+  }
+
+  // A link to the session's answers is shown, to be copied by hand if the clipboard refuses it.
+  linkMade(link) {
+    this.link = link;
+    this.elements.linkAddress.value = link;
+    this.elements.linkAddress.hidden = false;
+  }
+
+  // Whether the link to `count` answers reached the clipboard; said only of the link shown.
+  linkCopied(link, count, copied) {
+    if (link !== this.link) {
+      return;
+    }
+    this.tellOfLink(
+      copied
+        ? `A link to these answers (${answersNamed(count)}) is on the clipboard, and below.`
+        : `The browser keeps the clipboard closed here: copy the link to these answers ` +
+            `(${answersNamed(count)}) below by hand.`,
+    );
+  }
+
+  // No link: the one shown before goes, so that none stands for these answers.
+  linkRefused(message) {
+    this.link = null;
+    this.elements.linkAddress.hidden = true;
+    this.elements.linkAddress.value = "";
+    this.tellOfLink(message);
   }
 }

@@ -7,15 +7,19 @@ const encoder = new TextEncoder();
 const nothingTyped = new Uint8Array(0);
 
 export class Session {
-  // `page` hears when the session runs again and when it has something to show.
-  constructor(name, page) {
+  // `explain` says whether the program shows the working; `page` hears when the session runs
+  // again and when it has something to show.
+  constructor(name, explain, page) {
     this.name = name;
+    this.explain = explain;
     this.page = page;
     this.screen = new Screen();
     // Lines sent and not yet taken: from `nextSent` on. A queue emptied from its front by shift()
     // costs a copy of the rest for each line once it is long (a paste of many thousand lines).
     this.sent = [];
     this.nextSent = 0;
+    // Every answer sent, taken or not, for a link to them.
+    this.allSent = [];
     this.taking = null;
     this.inputEnded = false;
     this.wake = null;
@@ -27,7 +31,13 @@ export class Session {
   // An answer (a line with its line break, or the last text before the end of the input).
   send(text) {
     this.sent.push(text);
+    this.allSent.push(text);
     this.resumeProgram();
+  }
+
+  // What the session was sent, as a link to its answers takes it.
+  answers() {
+    return { sent: this.allSent.join(""), ended: this.inputEnded };
   }
 
   endInput() {

@@ -171,3 +171,23 @@ export async function assertNoSidewaysScroll(page) {
   ]);
   assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} pixels wide in ${widths[1]}`);
 }
+
+// Clicks "Link to these answers" (`clicks` times at one place) and waits until the page says what
+// became of it; gives what it said, the link shown (null if none) and the clipboard's text.
+export async function makeLink(page, clicks = 1) {
+  await page.bringToFront();
+  await page.evaluate(() => {
+    const message = document.getElementById("link-message");
+    window.linkTold = new Promise((resolve) => {
+      new MutationObserver((records, observer) => {
+        observer.disconnect();
+        resolve(message.textContent);
+      }).observe(message, { childList: true, characterData: true, subtree: true });
+    });
+  });
+  await page.click("#make-link", { count: clicks });
+  const message = await page.evaluate(() => window.linkTold);
+  const link = await page.$eval("#session-link", (field) => (field.hidden ? null : field.value));
+  const clipboard = await page.evaluate(() => navigator.clipboard.readText());
+  return { message, link, clipboard };
+}
