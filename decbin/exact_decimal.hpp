@@ -1,23 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "console/fixed_text.hpp"
+#include "decbin/double_parts.hpp"
 
 namespace decbin {
-
-// The fraction of a double's magnitude, exactly: `numerator` divided by 2 to the power of
-// `binaryPlaces`, `numerator` odd, or 0 over 2^0 for a whole number. A double's fraction has at
-// most 1074 binary places (the smallest double, 5e-324, is 1 over 2^1074).
-struct Fraction {
-  std::uint64_t numerator = 0;
-  int binaryPlaces = 0;
-
-  friend bool operator==(const Fraction&, const Fraction&) = default;
-};
-
-// The fraction of `value`'s magnitude. `value` must be finite.
-Fraction fractionOf(double value);
 
 // The decimal places of a fraction: as many as it has binary places, the last one a 5.
 using DecimalPlaces = console::FixedText<1074>;

@@ -56,9 +56,24 @@ class LargeWhole {
     }
   }
 
-  // Multiplies by `base` to the power of `exponent`, `step` powers at a time, `step` powers of
-  // the base being `stepFactor`.
-  void multiplyByPower(std::uint32_t base, int exponent, int step, std::uint32_t stepFactor) {
+  // `significand` times 2 to the power of `scale`, which must not be negative: a double's whole
+  // part, as double_parts.hpp gives it.
+  static LargeWhole timesPowerOfTwo(std::uint64_t significand, int scale) {
+    LargeWhole number(significand);
+    number.multiplyByPower(2, scale);
+    return number;
+  }
+
+  // Multiplies by `base` (2 or more) to the power of `exponent`, by as many powers of the base at
+  // a time as one limb's factor holds.
+  void multiplyByPower(std::uint32_t base, int exponent) {
+    assert(base >= 2);
+    std::uint32_t stepFactor = base;
+    int step = 1;
+    while (stepFactor <= kLargestFactor / base) {
+      stepFactor *= base;
+      ++step;
+    }
     for (; exponent >= step; exponent -= step) {
       multiplyBy(stepFactor);
     }
@@ -132,6 +147,8 @@ class LargeWhole {
   static constexpr std::uint32_t kLimbBase = 1'000'000'000;
   static constexpr std::size_t kLimbDigits = 9;
   static constexpr std::size_t kLimbCount = 128;
+  // A limb times this, plus the carry, stays within 64 bits.
+  static constexpr std::uint32_t kLargestFactor = 0xFFFF'FFFF;
 
   LargeWhole() = default;
 

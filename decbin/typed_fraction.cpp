@@ -87,9 +87,8 @@ BinaryExpansion binaryExpansionOf(std::string_view places) {
   expansion.preperiod = powerOfTwo;
   auto digitCount = static_cast<std::size_t>(powerOfTwo);
   if (powerOfFive > 0) {
-    constexpr std::uint32_t kFiveToTheThirteenth = 1'220'703'125;
     LargeWhole period(4);
-    period.multiplyByPower(5, powerOfFive - 1, 13, kFiveToTheThirteenth);
+    period.multiplyByPower(5, powerOfFive - 1);
     period.appendTo(expansion.period, 1);
     // The block's length counted only as far as it matters here: up to the digits written out.
     std::size_t periodSoFar = 4;
@@ -102,8 +101,7 @@ BinaryExpansion binaryExpansionOf(std::string_view places) {
 
   // Long division of a by 10^k, a binary digit at a time.
   LargeWhole denominator(1);
-  constexpr std::uint32_t kTenToTheNinth = 1'000'000'000;
-  denominator.multiplyByPower(10, decimalPlaces, 9, kTenToTheNinth);
+  denominator.multiplyByPower(10, decimalPlaces);
   for (std::size_t place = 0; place < digitCount; ++place) {
     remainder.multiplyBy(2);
     const bool one = remainder >= denominator;
