@@ -2,10 +2,10 @@
 // at a phone's width and wider; the controls reached by the keyboard; long lines at 375 pixels;
 // a screenshot of each program after a short session.
 import assert from "node:assert/strict";
-import { mkdirSync, readFileSync } from "node:fs";
-import { createRequire } from "node:module";
+import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { describe, test } from "node:test";
+import { accessibilityViolations, loadAxe } from "./support/accessibility.mjs";
 import { inEachBrowser } from "./support/browsers.mjs";
 import {
   answerWith,
@@ -15,22 +15,6 @@ import {
   untilSettled,
 } from "./support/page.mjs";
 import { screenshots } from "./support/site.mjs";
-
-// axe-core is run in the page by the test, as the page's own scripts are not: past the page's
-// Content-Security-Policy, which stays in force for everything else.
-const axeSource = readFileSync(
-  createRequire(import.meta.url).resolve("axe-core/axe.min.js"),
-  "utf8",
-);
-
-// axe-core's findings on the page as it stands.
-async function accessibilityViolations(page) {
-  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
-  return violations.map(
-    (violation) =>
-      `${violation.id}: ${violation.help} (${violation.nodes.map((node) => node.target).join(", ")})`,
-  );
-}
 
 inEachBrowser((browser) => {
   describe("accessibility and the screenshots", () => {
@@ -52,7 +36,7 @@ inEachBrowser((browser) => {
               viewport,
               scheme,
             });
-            await page.evaluate(axeSource);
+            await loadAxe(page);
             for (const answer of answers) {
               await answerWith(page, answer);
             }

@@ -4,6 +4,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { linkTo } from "../site/page/session_link.mjs";
+import { accessibilityViolations, loadAxe } from "./support/accessibility.mjs";
 import { inEachBrowser } from "./support/browsers.mjs";
 import {
   answerField,
@@ -211,15 +212,22 @@ inEachBrowser((browser) => {
       await page.close();
     });
 
-    test("the link's words fit a phone's width in light and dark", async () => {
+    test("the link and its words fit a phone's width, and axe-core finds no violation, in light and dark", async () => {
       for (const scheme of ["light", "dark"]) {
         const { page, problems } = await browser.openPage(browser.at(), {
           viewport: { width: 375, height: 700 },
           scheme,
         });
+        await loadAxe(page);
         await answerWith(page, "10 2 5");
         await makeLink(page);
         await assertNoSidewaysScroll(page);
+        assert.deepEqual(await accessibilityViolations(page), [], `${scheme}, a link shown`);
+        await page.focus("#answer");
+        await paste(page, `${"1".repeat(6100)}\n`);
+        await untilSettled(page);
+        await makeLink(page);
+        assert.deepEqual(await accessibilityViolations(page), [], `${scheme}, a link refused`);
         assert.deepEqual(problems, []);
         await page.close();
       }
