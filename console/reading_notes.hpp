@@ -11,10 +11,11 @@
 #include "console/dialogue.hpp"
 #include "console/fixed_text.hpp"
 #include "console/shown_text.hpp"
+#include "console/working_form.hpp"
 
 namespace console {
 
-// One line of working about an answer, four blanks and a line break included: at most three
+// One line of working about an answer, its indent and line break included: at most three
 // shown words and some forty characters of its own.
 using Note = FixedText<3 * ShownText::capacity() + 128>;
 
@@ -75,7 +76,7 @@ inline bool leftPartOfWord(Dialogue& dialogue) {
 inline Note notANumberNote(const TypedWord& word, std::string_view question,
                            std::string_view defaultValue) {
   Note note;
-  note.append("    ");
+  note.append(kWorkingIndent);
   note.append(word.shown().view());
   note.append(" is not a number: the ");
   note.append(question);
@@ -88,7 +89,8 @@ inline Note notANumberNote(const TypedWord& word, std::string_view question,
 // "    Read TEXT from WORD; REST is left for the next answer", once `dialogue` has moved past TEXT.
 inline Note partlyTakenNote(const TypedWord& word, Dialogue& dialogue) {
   Note note;
-  note.append("    Read ");
+  note.append(kWorkingIndent);
+  note.append("Read ");
   note.append(word.shownTaken(dialogue).view());
   note.append(" from ");
   note.append(word.shown().view());
@@ -99,42 +101,42 @@ inline Note partlyTakenNote(const TypedWord& word, Dialogue& dialogue) {
 }
 
 // The notes of one cycle, in the order the answers were asked. An answer asked again and again
-// (an unusable base) could add notes without end: of more than 16, the first 8 and the last 8
-// are kept, with how many were left out between them.
+// (an unusable base) could add notes without end: of more than twice kShownAtEachEnd, the first
+// and the last are kept, and how many were left out between them.
 class ReadingNotes {
  public:
   void add(const Note& note) {
-    if (count_ < kKeptAtEachEnd) {
+    if (count_ < kShownAtEachEnd) {
       first_[count_] = note;
     } else {
-      last_[(count_ - kKeptAtEachEnd) % kKeptAtEachEnd] = note;
+      last_[(count_ - kShownAtEachEnd) % kShownAtEachEnd] = note;
     }
     ++count_;
   }
 
   void writeTo(Dialogue& dialogue) const {
-    for (std::size_t index = 0; index < std::min(count_, kKeptAtEachEnd); ++index) {
-      dialogue.write(first_[index].view());
-    }
-    if (count_ <= kKeptAtEachEnd) {
-      return;
-    }
-    const std::size_t after = count_ - kKeptAtEachEnd;
-    const std::size_t shownAfter = std::min(after, kKeptAtEachEnd);
-    if (after > kKeptAtEachEnd) {
-      dialogue.write("    ... ");
-      dialogue.writeDecimal(static_cast<std::int64_t>(after - kKeptAtEachEnd));
-      dialogue.write(" more notes ...\n");
-    }
-    for (std::size_t index = after - shownAfter; index < after; ++index) {
-      dialogue.write(last_[index % kKeptAtEachEnd].view());
-    }
+    kElision.write(
+        count_,
+        [this, &dialogue](std::size_t begin, std::size_t end) {
+          for (std::size_t index = begin; index < end; ++index) {
+            dialogue.write(noteAt(index).view());
+          }
+        },
+        [&dialogue](std::string_view gap) { dialogue.write(gap); });
   }
 
  private:
-  static constexpr std::size_t kKeptAtEachEnd = 8;
-  std::array<Note, kKeptAtEachEnd> first_;
-  std::array<Note, kKeptAtEachEnd> last_;
+  // Every note kept is written: only a note that is not kept is left out.
+  static constexpr Elision kElision{2 * kShownAtEachEnd, "notes"};
+
+  // The note added `index`th, which must be one of those kept.
+  [[nodiscard]] const Note& noteAt(std::size_t index) const {
+    return index < kShownAtEachEnd ? first_[index]
+                                   : last_[(index - kShownAtEachEnd) % kShownAtEachEnd];
+  }
+
+  std::array<Note, kShownAtEachEnd> first_;
+  std::array<Note, kShownAtEachEnd> last_;
   std::size_t count_ = 0;
 };
 

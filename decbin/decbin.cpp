@@ -5,6 +5,7 @@
 
 #include "console/reading_notes.hpp"
 #include "console/shown_text.hpp"
+#include "console/working_form.hpp"
 #include "decbin/binary_digits.hpp"
 #include "decbin/decimal_reader.hpp"
 #include "decbin/exact_decimal.hpp"
@@ -42,9 +43,10 @@ void converseExplained(console::Dialogue& dialogue) {
     dialogue.write(readingNote->view());
   }
   if (reading.tooSmall) {
-    dialogue.write("    Too small for a double: taken as 0\n");
+    dialogue.write(console::kWorkingIndent);
+    dialogue.write("Too small for a double: taken as 0\n");
   } else if (!answer.failed && !reading.exact) {
-    dialogue.write("    ");
+    dialogue.write(console::kWorkingIndent);
     dialogue.write(taken.view());
     dialogue.write(" is not exactly a double: it is read as the nearest one, ");
     dialogue.write(exactDecimalOf(answer.value).view());

@@ -1,11 +1,14 @@
 #include "decbin/working.hpp"
 
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
+#include "console/working_form.hpp"
 #include "decbin/double_parts.hpp"
 #include "decbin/exact_decimal.hpp"
 #include "decbin/large_whole.hpp"
@@ -14,15 +17,16 @@
 namespace decbin {
 namespace {
 
-constexpr int kMostDivisionsShown = 64;
-constexpr int kDivisionsShownAtEachEnd = 8;
-constexpr int kMostDoublingsShown = 64;
-constexpr int kDoublingsShownAtEachEnd = 8;
+// Up to 64 divisions or doublings are all written.
+constexpr std::size_t kMostStepsShown = 64;
+constexpr console::Elision kDivisionLines{kMostStepsShown, "divisions"};
+constexpr console::Elision kDoublingLines{kMostStepsShown, "doublings"};
 
 // "Check: 1*2^2 + 0*2^1 + 1*2^0 = 4 + 0 + 1 = 5", of a whole number below 2^64.
 void appendCheck(Working& working, std::uint64_t whole) {
   const auto digitCount = static_cast<int>(std::bit_width(whole));
-  working.append("    Check: ");
+  working.append(console::kWorkingIndent);
+  working.append("Check: ");
   for (int place = digitCount; place-- > 0;) {
     working.appendDecimal((whole >> place) & 1);
     working.append("*2^");
@@ -48,7 +52,7 @@ void appendFraction(console::FixedText<Capacity>& text, std::string_view places)
 
 // "F * 2 = R, digit D", and `places` left as those of R - D.
 void appendDoubling(FractionWorking& working, DecimalPlaces& places) {
-  working.append("    ");
+  working.append(console::kWorkingIndent);
   appendFraction(working, places.view());
   working.append(" * 2 = ");
   // Doubling the places from the last, whose carry out of the first is the digit; the last place
@@ -77,18 +81,16 @@ void appendDoubling(FractionWorking& working, DecimalPlaces& places) {
   places.append(kept);
 }
 
-// One line for each division by 2, from `dividend` down to the quotient 0.
-void appendDivisions(Working& working, std::uint64_t dividend) {
-  do {
-    working.append("    ");
-    working.appendDecimal(dividend);
-    working.append(" / 2 = ");
-    working.appendDecimal(dividend / 2);
-    working.append(" remainder ");
-    working.appendDecimal(dividend % 2);
-    working.append('\n');
-    dividend /= 2;
-  } while (dividend != 0);
+// "D / 2 = Q remainder R", and `dividend` left as Q.
+void appendDivision(Working& working, LargeWhole& dividend) {
+  working.append(console::kWorkingIndent);
+  dividend.appendTo(working, 1);
+  working.append(" / 2 = ");
+  const std::uint32_t remainder = dividend.divideBy(2);
+  dividend.appendTo(working, 1);
+  working.append(" remainder ");
+  working.appendDecimal(remainder);
+  working.append('\n');
 }
 
 }  // namespace
@@ -96,48 +98,46 @@ void appendDivisions(Working& working, std::uint64_t dividend) {
 Working workingOfWholePartBinaryDigits(DecimalAnswer answer) {
   Working working;
   if (answer.tooLarge()) {
-    working.append("    Too large for a double: taken as the largest one of its sign, ");
+    working.append(console::kWorkingIndent);
+    working.append("Too large for a double: taken as the largest one of its sign, ");
     working.append(answer.value < 0 ? "-1.7976931348623157e308\n" : "1.7976931348623157e308\n");
   }
   const WholePart whole = wholePartOf(answer.value);
   LargeWhole magnitude = LargeWhole::timesPowerOfTwo(whole.significand, whole.scale);
-  working.append("    Whole part: ");
+  working.append(console::kWorkingIndent);
+  working.append("Whole part: ");
   if (whole.negative && whole.digitCount > 0) {
     working.append('-');
   }
   magnitude.appendTo(working, 1);
   working.append('\n');
   if (whole.digitCount == 0) {
-    working.append("    The answer line is empty because the whole part is 0\n");
+    working.append(console::kWorkingIndent);
+    working.append("The answer line is empty because the whole part is 0\n");
     return working;
   }
   if (whole.negative) {
+    working.append(console::kWorkingIndent);
     working.append(
-        "    Negative: the minus sign goes in front of the binary digits of the magnitude\n");
+        "Negative: the minus sign goes in front of the binary digits of the magnitude\n");
   }
 
-  if (whole.digitCount <= kMostDivisionsShown) {
-    appendDivisions(working, whole.significand << whole.scale);
-  } else {
-    for (int shown = 0; shown < kDivisionsShownAtEachEnd; ++shown) {
-      working.append("    ");
-      magnitude.appendTo(working, 1);
-      working.append(" / 2 = ");
-      const std::uint32_t remainder = magnitude.divideBy(2);
-      magnitude.appendTo(working, 1);
-      working.append(" remainder ");
-      working.appendDecimal(remainder);
-      working.append('\n');
-    }
-    working.append("    ... ");
-    working.appendDecimal(whole.digitCount - 2 * kDivisionsShownAtEachEnd);
-    working.append(" more divisions ...\n");
-    // The last dividends lie within the significand's own bits.
-    appendDivisions(
-        working, whole.significand >> (whole.digitCount - kDivisionsShownAtEachEnd - whole.scale));
-  }
-  working.append("    The remainders from the last to the first are the binary digits\n");
-  if (whole.digitCount <= kMostDivisionsShown) {
+  // Division `step` divides the whole part shifted right by `step` places.
+  kDivisionLines.write(
+      static_cast<std::size_t>(whole.digitCount),
+      [&working, &whole, &magnitude](std::size_t begin, std::size_t end) {
+        if (begin > 0) {
+          // The last dividends lie within the significand's own bits.
+          magnitude = LargeWhole(whole.significand >> (static_cast<int>(begin) - whole.scale));
+        }
+        for (std::size_t step = begin; step < end; ++step) {
+          appendDivision(working, magnitude);
+        }
+      },
+      [&working](std::string_view gap) { working.append(gap); });
+  working.append(console::kWorkingIndent);
+  working.append("The remainders from the last to the first are the binary digits\n");
+  if (whole.digitCount <= std::numeric_limits<std::uint64_t>::digits) {
     appendCheck(working, whole.significand << whole.scale);
   }
   return working;
@@ -151,29 +151,30 @@ FractionWorking workingOfFraction(double value) {
   }
   // The places of the fraction left after each doubling, the last one a 5.
   DecimalPlaces places = decimalPlacesOf(fraction);
-  working.append("    The fraction ");
+  working.append(console::kWorkingIndent);
+  working.append("The fraction ");
   appendFraction(working, places.view());
   working.append(" is left out of the answer; doubling it gives its binary digits\n");
 
   const int doublings = fraction.binaryPlaces;
-  const bool allShown = doublings <= kMostDoublingsShown;
-  for (int shown = 0; shown < (allShown ? doublings : kDoublingsShownAtEachEnd); ++shown) {
-    appendDoubling(working, places);
-  }
-  if (!allShown) {
-    working.append("    ... ");
-    working.appendDecimal(doublings - 2 * kDoublingsShownAtEachEnd);
-    working.append(" more doublings ...\n");
-    // The last fractions are those of the fraction's last binary places alone.
-    const Fraction last{fraction.numerator & ((std::uint64_t{1} << kDoublingsShownAtEachEnd) - 1),
-                        kDoublingsShownAtEachEnd};
-    places = decimalPlacesOf(last);
-    for (int shown = 0; shown < kDoublingsShownAtEachEnd; ++shown) {
-      appendDoubling(working, places);
-    }
-  }
+  kDoublingLines.write(
+      static_cast<std::size_t>(doublings),
+      [&working, &fraction, &places, doublings](std::size_t begin, std::size_t end) {
+        if (begin > 0) {
+          // The last fractions are those of the fraction's last binary places alone.
+          const int placesLeft = doublings - static_cast<int>(begin);
+          assert(placesLeft < 64);
+          places = decimalPlacesOf(
+              {fraction.numerator & ((std::uint64_t{1} << placesLeft) - 1), placesLeft});
+        }
+        for (std::size_t step = begin; step < end; ++step) {
+          appendDoubling(working, places);
+        }
+      },
+      [&working](std::string_view gap) { working.append(gap); });
 
-  working.append("    The fraction in binary: .");
+  working.append(console::kWorkingIndent);
+  working.append("The fraction in binary: .");
   char* digit = working.extend(static_cast<std::size_t>(doublings));
   for (int place = 1; place <= doublings; ++place) {
     // Place p is bit (binaryPlaces - p) of the numerator, which has at most 53 bits.
@@ -204,7 +205,8 @@ TypedFractionWorking workingOfTypedFraction(std::string_view typed, double value
     }
   }
 
-  working.append("    As typed, the fraction ");
+  working.append(console::kWorkingIndent);
+  working.append("As typed, the fraction ");
   appendFraction(working, places->view());
   working.append(" is .");
   if (ends) {

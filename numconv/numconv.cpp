@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/reading_notes.hpp"
+#include "console/working_form.hpp"
 #include "numconv/digits_in_base.hpp"
 #include "numconv/working.hpp"
 
@@ -72,7 +73,8 @@ class NotedAnswers {
   void noteFirstBase(std::int32_t base) {
     if (base != kDefaultFirstBase) {
       console::Note note;
-      note.append("    The number is read in base 10; the first base, ");
+      note.append(console::kWorkingIndent);
+      note.append("The number is read in base 10; the first base, ");
       note.appendDecimal(base);
       note.append(", only chooses a warning\n");
       notes_.add(note);
@@ -82,7 +84,8 @@ class NotedAnswers {
   void noteSecondBase(std::int32_t base) {
     if (base > kLargestSingleDigitBase) {
       console::Note note;
-      note.append("    The warning aside, the divisions use the second base as typed, ");
+      note.append(console::kWorkingIndent);
+      note.append("The warning aside, the divisions use the second base as typed, ");
       note.appendDecimal(base);
       note.append('\n');
       notes_.add(note);
@@ -105,7 +108,7 @@ class NotedAnswers {
       return console::notANumberNote(word, question, defaultText.view());
     }
     console::Note note;
-    note.append("    ");
+    note.append(console::kWorkingIndent);
     note.append(word.shown().view());
     note.append(" is outside -2147483648 to 2147483647: the ");
     note.append(question);

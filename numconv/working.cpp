@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "console/working_form.hpp"
 #include "numconv/digits_in_base.hpp"
 
 namespace numconv {
@@ -39,7 +40,7 @@ Working workingOfDigitsInBase(std::int32_t number, std::int32_t base) {
     dividends[place] = dividends[place + 1] * base + leastSignificantFirst[place];
   }
   for (std::size_t place = 0; place < count; ++place) {
-    working.append("    ");
+    working.append(console::kWorkingIndent);
     working.appendDecimal(dividends[place]);
     working.append(" / ");
     working.appendDecimal(base);
@@ -50,8 +51,9 @@ Working workingOfDigitsInBase(std::int32_t number, std::int32_t base) {
     working.append('\n');
   }
 
-  working.append(count == 1 ? "    The remainder is the only digit: "
-                            : "    The remainders from the last to the first are the digits: ");
+  working.append(console::kWorkingIndent);
+  working.append(count == 1 ? "The remainder is the only digit: "
+                            : "The remainders from the last to the first are the digits: ");
   for (std::size_t place = count; place-- > 0;) {
     working.appendDecimal(leastSignificantFirst[place]);
     working.append(place > 0 ? ", " : "\n");
@@ -63,7 +65,8 @@ Working workingOfDigitsInBase(std::int32_t number, std::int32_t base) {
   for (std::size_t place = 1; place < count; ++place) {
     powers[place] = powers[place - 1] * base;
   }
-  working.append("    Check: ");
+  working.append(console::kWorkingIndent);
+  working.append("Check: ");
   for (std::size_t place = count; place-- > 0;) {
     appendTerm(working, leastSignificantFirst[place]);
     working.append('*');
@@ -85,7 +88,8 @@ Working workingOfDigitsInBase(std::int32_t number, std::int32_t base) {
   working.append('\n');
 
   if (base > kLargestSingleDigitBase && base <= kLargestLetterBase && number >= 0) {
-    working.append("    With A for 10, B for 11 and so on up to Z for 35: ");
+    working.append(console::kWorkingIndent);
+    working.append("With A for 10, B for 11 and so on up to Z for 35: ");
     for (std::size_t place = count; place-- > 0;) {
       working.append(kDigitSymbols[static_cast<std::size_t>(leastSignificantFirst[place])]);
     }
@@ -105,12 +109,14 @@ UsualForm usualFormOf(std::int32_t number, std::int32_t base) {
   std::int64_t rest = number;
   const std::int64_t magnitude = number < 0 ? -rest : rest;
   if (negativeInLetterBase) {
-    line.append("    Usually written with a minus sign in front of the digits of ");
+    line.append(console::kWorkingIndent);
+    line.append("Usually written with a minus sign in front of the digits of ");
     line.appendDecimal(magnitude);
     line.append(": -");
     rest = magnitude;
   } else {
-    line.append("    With digits from 0 to ");
+    line.append(console::kWorkingIndent);
+    line.append("With digits from 0 to ");
     line.appendDecimal(-base - 1);
     line.append(" only, the usual form in base ");
     line.appendDecimal(base);
