@@ -51,6 +51,7 @@ else()
     COMMAND "${CODESPELL}" README.md HACKING.md man packaging cmake .ci bench CMakeLists.txt
             CMakePresets.json web/site web/test web/CMakeLists.txt web/package.json web/embed_wasm.js
             web/embedded_wasm.js web/run_in_node.js web/measure_page_load.mjs web/eslint.config.mjs
+            web/service_worker.js web/write_service_worker.mjs web/make_icons.mjs
             ${cxx_sources}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" VERBATIM)
 endif()
@@ -93,7 +94,7 @@ endif()
 # The page's tools come from npm, pinned in web/package-lock.json, as the browser tests' do: each
 # target runs web/node_modules/.bin/TOOL, or says to install them there and fails.
 set(page_sources site/page test embed_wasm.js embedded_wasm.js run_in_node.js measure_page_load.mjs
-                 eslint.config.mjs)
+                 service_worker.js write_service_worker.mjs make_icons.mjs eslint.config.mjs)
 function(page_tool_target target tool)
   add_custom_target(
     ${target}

@@ -8,12 +8,26 @@ export default [
   js.configs.recommended,
   { files: ["site/page/**/*.mjs"], languageOptions: { globals: globals.browser } },
   {
-    files: ["test/**/*.mjs", "eslint.config.mjs", "measure_page_load.mjs"],
+    files: [
+      "test/**/*.mjs",
+      "eslint.config.mjs",
+      "measure_page_load.mjs",
+      "write_service_worker.mjs",
+      "make_icons.mjs",
+    ],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
   {
     files: ["embed_wasm.js", "run_in_node.js"],
     languageOptions: { sourceType: "commonjs", globals: globals.node },
+  },
+  {
+    // The build puts `site` in front of it (write_service_worker.mjs).
+    files: ["service_worker.js"],
+    languageOptions: {
+      sourceType: "script",
+      globals: { ...globals.serviceworker, site: "readonly" },
+    },
   },
   {
     // Emscripten puts it at the head of each module, where `Module` is the module being made,

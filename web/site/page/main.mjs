@@ -11,6 +11,7 @@ import {
   withExplain,
   withKnownProgram,
 } from "./address.mjs";
+import { keepForOffline } from "./offline.mjs";
 import { PageState } from "./page_state.mjs";
 import { AnswerRecall } from "./recall.mjs";
 import { answersCounted, answersIn, linkTo } from "./session_link.mjs";
@@ -268,3 +269,4 @@ window.addEventListener("hashchange", () => {
 });
 
 page.chooseProgram(programOf(address));
+keepForOffline();

@@ -46,17 +46,25 @@ const contentTypes = {
   ".js": "text/javascript",
   ".css": "text/css",
   ".svg": "image/svg+xml",
+  ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
 };
 
-// A static server for the site on the loopback address. A test may hold back a file of the site,
-// as a slow network would, until it lets it go.
-export async function serveSite() {
+// A static server for the site, or for the copy of it in `folder`, on the loopback address. A
+// test may hold back a file of the site, as a slow network would, until it lets it go. Unless
+// `offline` is asked for, the site's service worker is one that does nothing: every page then
+// comes from the server, as on a first visit.
+export async function serveSite({ folder = site, offline = false } = {}) {
   const heldBack = new Map();
   const server = createServer(async (request, response) => {
-    const file = path.join(site, new URL(request.url, "http://localhost").pathname);
+    const file = path.join(folder, new URL(request.url, "http://localhost").pathname);
     const type = contentTypes[path.extname(file)];
-    if (!file.startsWith(site + path.sep) || type === undefined) {
+    if (!file.startsWith(folder + path.sep) || type === undefined) {
       response.writeHead(404).end();
+      return;
+    }
+    if (!offline && path.basename(file) === "service-worker.js") {
+      response.writeHead(200, { "Content-Type": type }).end("");
       return;
     }
     await heldBack.get(path.basename(file));
@@ -84,6 +92,11 @@ export async function serveSite() {
         letGo();
       };
     },
-    close: () => server.close(),
+    // Closed, with the connections browsers keep open: as far as they can tell, the network is
+    // gone.
+    close: () => {
+      server.close();
+      server.closeAllConnections();
+    },
   };
 }
