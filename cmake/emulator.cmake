@@ -19,18 +19,20 @@ if(NOT CMAKE_CROSSCOMPILING OR NOT CMAKE_CROSSCOMPILING_EMULATOR)
 endif()
 set(run_through_emulator TRUE)
 
-# The target's C library reads locale files in the target's byte order, and a big-endian one
+# A Linux target's C library reads locale files in the target's byte order, and a big-endian one
 # (s390x) cannot read the build machine's: C.UTF-8 is made for it in this build (localedef, package
-# locales), after any folders LOCPATH names.
+# locales), after any folders LOCPATH names. Other targets (WebAssembly under node) read none.
 set(target_locales "${PROJECT_BINARY_DIR}/locales")
-string(TOLOWER "${CMAKE_CXX_BYTE_ORDER}" byte_order)
-string(REPLACE "_" "-" byte_order "${byte_order}")
-file(MAKE_DIRECTORY "${target_locales}")
-execute_process(COMMAND localedef --${byte_order} -i C -f UTF-8 "${target_locales}/C.UTF-8"
-                RESULT_VARIABLE status ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-  message(WARNING "localedef could not make C.UTF-8 for the target (${errors}): the tests in "
-                  "C.UTF-8 will fail there (sudo apt install locales)")
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  string(TOLOWER "${CMAKE_CXX_BYTE_ORDER}" byte_order)
+  string(REPLACE "_" "-" byte_order "${byte_order}")
+  file(MAKE_DIRECTORY "${target_locales}")
+  execute_process(COMMAND localedef --${byte_order} -i C -f UTF-8 "${target_locales}/C.UTF-8"
+                  RESULT_VARIABLE status ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(WARNING "localedef could not make C.UTF-8 for the target (${errors}): the tests in "
+                    "C.UTF-8 will fail there (sudo apt install locales)")
+  endif()
 endif()
 
 set(emulator_words "")
