@@ -1,8 +1,10 @@
 #include "decbin/decbin.hpp"
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
+#include "console/fixed_text.hpp"
 #include "console/reading_notes.hpp"
 #include "console/shown_text.hpp"
 #include "console/working_form.hpp"
@@ -17,61 +19,100 @@ namespace {
 constexpr std::string_view kPrompt = "Enter number:  ";
 constexpr std::string_view kAnswerHeading = "\nBinary number:  \n";
 
-// Reads the number as readDecimal() does, writes the answer, and then the working: how the
-// answer was read, the working of its whole part and its fraction, and the fraction as typed.
-void converseExplained(console::Dialogue& dialogue) {
-  dialogue.skipToAnswer();
-  const console::TypedWord word(dialogue);
-  const DecimalReading reading = scanDecimalNoting(dialogue);
-  const DecimalAnswer& answer = reading.answer;
-  const console::ShownText taken = word.shownTaken(dialogue);
-  const std::optional<std::string_view> typed = word.taken(dialogue);
-  std::optional<console::Note> readingNote;
-  if (answer.failed) {
-    if (!answer.tooLarge()) {
-      readingNote = console::notANumberNote(word, "number", "0");
-    }
-    dialogue.discardRestOfWord();
-  } else if (console::leftPartOfWord(dialogue)) {
-    readingNote = console::partlyTakenNote(word, dialogue);
+// Reads answers as they are.
+struct PlainAnswers {
+  static DecimalAnswer read(console::Dialogue& dialogue) { return readDecimal(dialogue); }
+  static void writeWorking(console::Dialogue& /*dialogue*/, double /*value*/) {}
+};
+
+// Reads answers and notes how each was read, for the working.
+class NotedAnswers {
+ public:
+  DecimalAnswer read(console::Dialogue& dialogue) {
+    dialogue.skipToAnswer();
+    word_.emplace(dialogue);
+    const DecimalReading reading = readDecimalNoting(dialogue);
+    notes_ = notesOf(*word_, reading, dialogue);
+    typed_ = reading.answer.failed ? std::nullopt : word_->taken(dialogue);
+    return reading.answer;
   }
 
+  // The notes, then the working of the whole part, of the fraction, and of the fraction as typed.
+  void writeWorking(console::Dialogue& dialogue, double value) const {
+    dialogue.write(notes_.view());
+    dialogue.write(workingOfWholePartBinaryDigits(value).view());
+    dialogue.write(workingOfFraction(value).view());
+    if (typed_) {
+      dialogue.write(workingOfTypedFraction(*typed_, value).view());
+    }
+  }
+
+ private:
+  // A note on a word partly taken, and one on the number's value.
+  using Notes = console::FixedText<console::Note::capacity() + console::ShownText::capacity() +
+                                   ExactDecimal::capacity() + 128>;
+
+  // Every note on how the number was read, in the order the working gives them. `dialogue` must
+  // be where reading the answer left it.
+  static Notes notesOf(const console::TypedWord& word, const DecimalReading& reading,
+                       console::Dialogue& dialogue) {
+    using Kind = DecimalReading::Kind;
+    Notes notes;
+    if (reading.kind == Kind::kNotANumber) {
+      notes.append(console::notANumberNote(word, "number", "0").view());
+      return notes;
+    }
+    if (reading.kind == Kind::kTooLarge) {
+      notes.append(console::kWorkingIndent);
+      notes.append("Too large for a double: taken as the largest one of its sign, ");
+      notes.append(reading.answer.value < 0 ? "-1.7976931348623157e308\n"
+                                            : "1.7976931348623157e308\n");
+      return notes;
+    }
+    if (console::leftPartOfWord(dialogue)) {
+      notes.append(console::partlyTakenNote(word, dialogue).view());
+    }
+    if (reading.kind == Kind::kTooSmall) {
+      notes.append(console::kWorkingIndent);
+      notes.append("Too small for a double: taken as 0\n");
+    } else if (reading.kind == Kind::kNearest) {
+      notes.append(console::kWorkingIndent);
+      notes.append(word.shownTaken(dialogue).view());
+      notes.append(" is not exactly a double: it is read as the nearest one, ");
+      notes.append(exactDecimalOf(reading.answer.value).view());
+      notes.append('\n');
+    }
+    return notes;
+  }
+
+  std::optional<console::TypedWord> word_;
+  Notes notes_;
+  std::optional<std::string_view> typed_;
+};
+
+// Asks for a number and writes the binary digits of its whole part, and the working that
+// `answers` noted.
+template <typename Answers>
+void converse(console::Dialogue& dialogue, Answers& answers) {
+  dialogue.write(kPrompt);
+  const DecimalAnswer answer = answers.read(dialogue);
   dialogue.write(kAnswerHeading);
   dialogue.write(wholePartBinaryDigits(answer.value).view());
   dialogue.write("\n");
-  if (readingNote) {
-    dialogue.write(readingNote->view());
-  }
-  if (reading.tooSmall) {
-    dialogue.write(console::kWorkingIndent);
-    dialogue.write("Too small for a double: taken as 0\n");
-  } else if (!answer.failed && !reading.exact) {
-    dialogue.write(console::kWorkingIndent);
-    dialogue.write(taken.view());
-    dialogue.write(" is not exactly a double: it is read as the nearest one, ");
-    dialogue.write(exactDecimalOf(answer.value).view());
-    dialogue.write("\n");
-  }
-  dialogue.write(workingOfWholePartBinaryDigits(answer).view());
-  dialogue.write(workingOfFraction(answer.value).view());
-  if (!answer.failed && typed) {
-    dialogue.write(workingOfTypedFraction(*typed, answer.value).view());
-  }
+  answers.writeWorking(dialogue, answer.value);
   dialogue.write("\n\n\n");
 }
 
 }  // namespace
 
 void converseOneCycle(console::Dialogue& dialogue, const console::Options& options) {
-  dialogue.write(kPrompt);
-  if (options.explain) {
-    converseExplained(dialogue);
+  if (!options.explain) {
+    PlainAnswers answers;
+    converse(dialogue, answers);
     return;
   }
-  const DecimalAnswer answer = readDecimal(dialogue);
-  dialogue.write(kAnswerHeading);
-  dialogue.write(wholePartBinaryDigits(answer.value).view());
-  dialogue.write("\n\n\n\n");
+  NotedAnswers answers;
+  converse(dialogue, answers);
 }
 
 }  // namespace decbin

@@ -183,6 +183,18 @@ DecimalAnswer scan(console::Dialogue& dialogue, Finish finish) {
   return finish(significand, negative, negativeExponent ? -exponent : exponent);
 }
 
+// Reads one answer as scanDecimal() does, through `finish` as scan() does, and drops what is left
+// of a word that fails.
+template <typename Finish>
+DecimalAnswer read(console::Dialogue& dialogue, Finish finish) {
+  dialogue.skipToAnswer();
+  const DecimalAnswer answer = scan(dialogue, finish);
+  if (answer.failed) {
+    dialogue.discardRestOfWord();
+  }
+  return answer;
+}
+
 }  // namespace
 
 DecimalAnswer scanDecimal(console::Dialogue& dialogue) {
@@ -191,25 +203,31 @@ DecimalAnswer scanDecimal(console::Dialogue& dialogue) {
   });
 }
 
-DecimalReading scanDecimalNoting(console::Dialogue& dialogue) {
-  DecimalReading reading;
-  reading.answer =
-      scan(dialogue, [&reading](Significand& significand, bool negative, std::int64_t exponent) {
-        const DecimalAnswer answer = significand.toDouble(negative, exponent);
-        reading.tooSmall = answer.value == 0 && significand.anyNonZero();
-        reading.exact = significand.isExactly(std::fabs(answer.value), exponent);
-        return answer;
-      });
-  return reading;
+DecimalAnswer readDecimal(console::Dialogue& dialogue) {
+  return read(dialogue, [](Significand& significand, bool negative, std::int64_t exponent) {
+    return significand.toDouble(negative, exponent);
+  });
 }
 
-DecimalAnswer readDecimal(console::Dialogue& dialogue) {
-  dialogue.skipToAnswer();
-  const DecimalAnswer answer = scanDecimal(dialogue);
-  if (answer.failed) {
-    dialogue.discardRestOfWord();
+DecimalReading readDecimalNoting(console::Dialogue& dialogue) {
+  using Kind = DecimalReading::Kind;
+  DecimalReading reading;
+  reading.answer =
+      read(dialogue, [&reading](Significand& significand, bool negative, std::int64_t exponent) {
+        const DecimalAnswer answer = significand.toDouble(negative, exponent);
+        if (answer.failed) {
+          reading.kind = Kind::kTooLarge;
+        } else if (answer.value == 0 && significand.anyNonZero()) {
+          reading.kind = Kind::kTooSmall;
+        } else if (!significand.isExactly(std::fabs(answer.value), exponent)) {
+          reading.kind = Kind::kNearest;
+        }
+        return answer;
+      });
+  if (reading.answer.failed && reading.kind != Kind::kTooLarge) {
+    reading.kind = Kind::kNotANumber;
   }
-  return answer;
+  return reading;
 }
 
 }  // namespace decbin

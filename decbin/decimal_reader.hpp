@@ -7,9 +7,6 @@ namespace decbin {
 struct DecimalAnswer {
   double value = 0;
   bool failed = false;
-
-  // A failed read gives a value other than 0 only for a number too large for a double.
-  [[nodiscard]] bool tooLarge() const { return failed && value != 0; }
 };
 
 // Reads one decimal number, taking exactly the characters that C++ formatted extraction of a
@@ -22,20 +19,30 @@ struct DecimalAnswer {
 // Expects to start at the first character of an answer (see Dialogue::skipToAnswer).
 DecimalAnswer scanDecimal(console::Dialogue& dialogue);
 
-// How a decimal number was read, for the working.
-struct DecimalReading {
-  DecimalAnswer answer;
-  // The number as typed is the double read, exactly. Never so for a failed read.
-  bool exact = false;
-  // The number is not 0 but too small for a double, and was read as 0.
-  bool tooSmall = false;
-};
-
-// Reads one decimal number as scanDecimal() does, and says how.
-DecimalReading scanDecimalNoting(console::Dialogue& dialogue);
-
 // Reads one answer as a decimal number. What is left of a word that fails is dropped, so the
 // next answer starts afresh.
 DecimalAnswer readDecimal(console::Dialogue& dialogue);
+
+// How a decimal number was read, for the working.
+struct DecimalReading {
+  enum class Kind {
+    // The number as typed is the double read.
+    kExact,
+    // The number is read as the double nearest to it.
+    kNearest,
+    // Too large for a double: read as the largest finite one of its sign, and failed.
+    kTooLarge,
+    // Not 0 but too small for a double: read as 0 of its sign.
+    kTooSmall,
+    // No number: read as 0, and failed.
+    kNotANumber,
+  };
+
+  DecimalAnswer answer;
+  Kind kind = Kind::kExact;
+};
+
+// Reads one answer as readDecimal() does, and says how.
+DecimalReading readDecimalNoting(console::Dialogue& dialogue);
 
 }  // namespace decbin

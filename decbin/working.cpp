@@ -95,14 +95,9 @@ void appendDivision(Working& working, LargeWhole& dividend) {
 
 }  // namespace
 
-Working workingOfWholePartBinaryDigits(DecimalAnswer answer) {
+Working workingOfWholePartBinaryDigits(double value) {
   Working working;
-  if (answer.tooLarge()) {
-    working.append(console::kWorkingIndent);
-    working.append("Too large for a double: taken as the largest one of its sign, ");
-    working.append(answer.value < 0 ? "-1.7976931348623157e308\n" : "1.7976931348623157e308\n");
-  }
-  const WholePart whole = wholePartOf(answer.value);
+  const WholePart whole = wholePartOf(value);
   LargeWhole magnitude = LargeWhole::timesPowerOfTwo(whole.significand, whole.scale);
   working.append(console::kWorkingIndent);
   working.append("Whole part: ");

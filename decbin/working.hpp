@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "console/fixed_text.hpp"
-#include "decbin/decimal_reader.hpp"
 
 namespace decbin {
 
@@ -11,7 +10,7 @@ namespace decbin {
 // ones, and a few lines around them: well within 8 KiB.
 using Working = console::FixedText<8192>;
 
-// The working behind wholePartBinaryDigits(answer.value), as lines that each begin with four
+// The working behind wholePartBinaryDigits(value), as lines that each begin with four
 // blanks. For -5.5:
 //     Whole part: -5
 //     Negative: the minus sign goes in front of the binary digits of the magnitude
@@ -19,13 +18,13 @@ using Working = console::FixedText<8192>;
 //     2 / 2 = 1 remainder 0
 //     1 / 2 = 0 remainder 1
 //     The remainders from the last to the first are the binary digits
-// The whole part is exact, as the double holds it. A number too large for a double is said to
-// be taken as the largest one first. The magnitude is divided by 2 until the quotient is 0; of
-// more than 64 divisions only the first 8 and the last 8 are shown, with how many are left out
-// between them. A whole part of 0 is said to leave the answer line empty. A whole part of up to
+// The whole part is exact, as the double holds it. The magnitude is divided by 2 until the quotient
+// is 0; of more than 64 divisions only the first 8 and the last 8 are shown, with how many are left
+// out between them. A whole part of 0 is said to leave the answer line empty. A whole part of up to
 // 64 binary digits is checked as numconv checks its digits, each times 2 to the power of its
 // place, added up.
-Working workingOfWholePartBinaryDigits(DecimalAnswer answer);
+// `value` must be finite.
+Working workingOfWholePartBinaryDigits(double value);
 
 // At most 8 doublings of fractions of up to 1074 places and their doubles, 8 of fractions of up to
 // 8 places, the fraction and its 1074 binary digits, and a few words: within 24 KiB.

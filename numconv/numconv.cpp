@@ -50,6 +50,8 @@ struct PlainAnswers {
   }
   void noteFirstBase(std::int32_t /*base*/) {}
   void noteSecondBase(std::int32_t /*base*/) {}
+  static void writeWorking(console::Dialogue& /*dialogue*/, std::int32_t /*number*/,
+                           std::int32_t /*base*/) {}
 };
 
 // Reads answers and notes how each was read, for the working.
@@ -92,7 +94,12 @@ class NotedAnswers {
     }
   }
 
-  [[nodiscard]] const console::ReadingNotes& notes() const { return notes_; }
+  // The notes, then the working of the digits and the usual form.
+  void writeWorking(console::Dialogue& dialogue, std::int32_t number, std::int32_t base) const {
+    notes_.writeTo(dialogue);
+    dialogue.write(workingOfDigitsInBase(number, base).view());
+    dialogue.write(usualFormOf(number, base).view());
+  }
 
  private:
   // A word with digits failed only for being out of range.
@@ -180,6 +187,15 @@ Question askOneQuestion(console::Dialogue& dialogue, Answers& answers) {
   return {secondBase, number};
 }
 
+// Asks one question and writes the digits, and the working that `answers` noted.
+template <typename Answers>
+void converse(console::Dialogue& dialogue, Answers& answers) {
+  const Question asked = askOneQuestion(dialogue, answers);
+  dialogue.write(digitsInBase(asked.number, asked.secondBase).view());
+  dialogue.write("\n");
+  answers.writeWorking(dialogue, asked.number, asked.secondBase);
+}
+
 }  // namespace
 
 std::optional<std::int32_t> readInt32(console::Dialogue& dialogue) {
@@ -210,18 +226,11 @@ std::optional<std::int32_t> readInt32(console::Dialogue& dialogue) {
 void converseOneCycle(console::Dialogue& dialogue, const console::Options& options) {
   if (!options.explain) {
     PlainAnswers answers;
-    const Question asked = askOneQuestion(dialogue, answers);
-    dialogue.write(digitsInBase(asked.number, asked.secondBase).view());
-    dialogue.write("\n");
+    converse(dialogue, answers);
     return;
   }
   NotedAnswers answers;
-  const Question asked = askOneQuestion(dialogue, answers);
-  dialogue.write(digitsInBase(asked.number, asked.secondBase).view());
-  dialogue.write("\n");
-  answers.notes().writeTo(dialogue);
-  dialogue.write(workingOfDigitsInBase(asked.number, asked.secondBase).view());
-  dialogue.write(usualFormOf(asked.number, asked.secondBase).view());
+  converse(dialogue, answers);
 }
 
 }  // namespace numconv
