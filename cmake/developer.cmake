@@ -17,16 +17,15 @@ file(GLOB_RECURSE cxx_sources CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
      "${PROJECT_SOURCE_DIR}/test/*.[ch]pp" "${PROJECT_SOURCE_DIR}/fuzz/*.[ch]pp"
      "${PROJECT_SOURCE_DIR}/bench/*.[ch]pp" "${PROJECT_SOURCE_DIR}/web/*.[ch]pp")
 
-# Defines TARGET as a command that names the tools it lacks (each in the Debian package of the
-# same name) and how to install them, and fails:
+# Defines TARGET as a command that names the tools it lacks and how to install them, and fails:
 #   missing_tools_target(analyse clang-tidy cppcheck)
-#   -> "analyse needs clang-tidy and cppcheck: sudo apt install clang-tidy cppcheck"
+#   -> "analyse needs clang-tidy and cppcheck: test/install-prerequisites ci installs them"
 function(missing_tools_target target)
   list(JOIN ARGN " and " tools)
-  list(JOIN ARGN " " packages)
   add_custom_target(
     ${target}
-    COMMAND "${CMAKE_COMMAND}" -E echo "${target} needs ${tools}: sudo apt install ${packages}"
+    COMMAND "${CMAKE_COMMAND}" -E echo
+            "${target} needs ${tools}: test/install-prerequisites ci installs them"
     COMMAND "${CMAKE_COMMAND}" -E false VERBATIM)
 endfunction()
 

@@ -16,11 +16,11 @@ endif()
 set(faults "")
 foreach(
   advice IN
-  ITEMS "format-check needs clang-format: sudo apt install clang-format"
-        "format-fix needs clang-format: sudo apt install clang-format"
-        "spell-check needs codespell: sudo apt install codespell"
-        "analyse needs clang-tidy and cppcheck: sudo apt install clang-tidy cppcheck"
-        "coverage needs gcovr: sudo apt install gcovr")
+  ITEMS "format-check needs clang-format: test/install-prerequisites ci installs them"
+        "format-fix needs clang-format: test/install-prerequisites ci installs them"
+        "spell-check needs codespell: test/install-prerequisites ci installs them"
+        "analyse needs clang-tidy and cppcheck: test/install-prerequisites ci installs them"
+        "coverage needs gcovr: test/install-prerequisites ci installs them")
   string(REGEX MATCH "^[^ ]+" target "${advice}")
   execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BINARY_DIR}" --target ${target}
                   OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status)
