@@ -15,7 +15,7 @@ void reportFailure(std::ostream& errors, std::string_view programName, std::stri
 }
 
 int converse(const Program& program, const Options& options, std::istream& input,
-             std::ostream& output, std::ostream& errors, Screen screen) {
+             std::ostream& output, std::ostream& errors, OutputAndErrors shown) {
   Dialogue dialogue(input, output);
   try {
     try {
@@ -29,7 +29,7 @@ int converse(const Program& program, const Options& options, std::istream& input
       return 0;
     } catch (const InputFailed& failure) {
       // What was written before the failure still reaches the user, ahead of the report.
-      if (screen == Screen::terminal && !dialogue.atLineStart()) {
+      if (shown == OutputAndErrors::onOneScreen && !dialogue.atLineStart()) {
         dialogue.write("\n");
       }
       dialogue.flush();

@@ -23,10 +23,10 @@ struct Program {
   std::string_view summary;  // what the program does, for its usage text: lines of at most 80
 };
 
-// Where the conversation's output is shown. A terminal shares its screen with the reports of
-// failures, so a report there starts on a line of its own; anywhere else the output holds only
-// what the program writes.
-enum class Screen { none, terminal };
+// Whether the conversation's output and the reports of failures are shown on one screen, as at a
+// terminal: a report there starts on a line of its own. Kept apart (a file, a pipe, the page), the
+// output holds only what the program writes.
+enum class OutputAndErrors { apart, onOneScreen };
 
 // Runs `program` with `options` until its input ends and returns the exit status.
 //
@@ -36,7 +36,8 @@ enum class Screen { none, terminal };
 // cannot be written: one line on `errors` ("numconv: write error: No space left on device"),
 // status 1.
 int converse(const Program& program, const Options& options, std::istream& input,
-             std::ostream& output, std::ostream& errors, Screen screen = Screen::none);
+             std::ostream& output, std::ostream& errors,
+             OutputAndErrors shown = OutputAndErrors::apart);
 
 // One line in the manner of Unix tools: "numconv: read error: Bad file descriptor", or without
 // the reason when there is none.

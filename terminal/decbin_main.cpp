@@ -1,5 +1,5 @@
 #include "decbin/decbin.hpp"
-#include "terminal/standard_streams.hpp"
+#include "terminal/run_program.hpp"
 
 int main(int argc, char** argv) {
   return terminal::runProgram(decbin::kProgram, argc, argv);

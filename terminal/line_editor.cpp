@@ -38,7 +38,8 @@ std::optional<int> converseThroughLineEditor(const console::Program& program,
   }
   std::istream input(&answers);
   std::ostream output(&screen);
-  return console::converse(program, options, input, output, std::cerr, console::Screen::terminal);
+  return console::converse(program, options, input, output, std::cerr,
+                           console::OutputAndErrors::onOneScreen);
 }
 
 }  // namespace terminal

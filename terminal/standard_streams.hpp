@@ -8,8 +8,4 @@ namespace terminal {
 // calls so that each failure carries its reason; through the line editor where it serves.
 int converseOnStandardStreams(const console::Program& program, const console::Options& options);
 
-// A whole console program: the command line answered on standard output and standard error, or
-// else the dialogue on the standard streams. Gives the exit status.
-int runProgram(const console::Program& program, int argc, const char* const* argv);
-
 }  // namespace terminal

@@ -29,7 +29,8 @@ class TerminalOutput : public std::streambuf {
 
  private:
   std::FILE* terminal_;
-  std::string unfinished_;
+  // Everything written and not yet passed to the terminal: after a flush, the unfinished line.
+  std::string notYetWritten_;
 };
 
 }  // namespace terminal

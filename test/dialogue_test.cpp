@@ -366,19 +366,19 @@ void promptThenAnswer(console::Dialogue& dialogue, const console::Options& /*opt
 TEST(InputFailure, OnATerminalIsReportedOnALineOfItsOwn) {
   struct Case {
     void (*cycle)(console::Dialogue&, const console::Options&);
-    console::Screen screen;
+    console::OutputAndErrors shown;
     std::string expected;
   };
-  for (const auto& [cycle, screen, expected] :
-       {Case{promptThenAnswer, console::Screen::terminal, "Hello\nAnswer:  \n"},
-        Case{lineThenAnswer, console::Screen::terminal, "Hello\nA line of its own\n"},
-        Case{promptThenAnswer, console::Screen::none, "Hello\nAnswer:  "}}) {
+  for (const auto& [cycle, shown, expected] :
+       {Case{promptThenAnswer, console::OutputAndErrors::onOneScreen, "Hello\nAnswer:  \n"},
+        Case{lineThenAnswer, console::OutputAndErrors::onOneScreen, "Hello\nA line of its own\n"},
+        Case{promptThenAnswer, console::OutputAndErrors::apart, "Hello\nAnswer:  "}}) {
     const console::Program program{"test", "Hello\n", cycle, ""};
     FailingInput input(" ", std::system_error(EIO, std::generic_category()));
     std::istream inputStream(&input);
     std::ostringstream output;
     std::ostringstream errors;
-    EXPECT_EQ(console::converse(program, {}, inputStream, output, errors, screen), 1);
+    EXPECT_EQ(console::converse(program, {}, inputStream, output, errors, shown), 1);
     EXPECT_EQ(output.str(), expected);
     EXPECT_EQ(errors.str(), "test: read error: Input/output error\n");
   }

@@ -1,5 +1,7 @@
 // terminal::runProgram() in-process, on the process's own standard input and output, which the test
 // points at files for the time of a call.
+#include "terminal/run_program.hpp"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,7 +13,6 @@
 #include "numconv/numconv.hpp"
 #include "numconv_transcripts.hpp"
 #include "temporary_folder.hpp"
-#include "terminal/standard_streams.hpp"
 
 namespace {
 
