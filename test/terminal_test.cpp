@@ -442,16 +442,23 @@ TEST(AtATerminal, CtrlCEndsTheProgramAndLeavesTheTerminalAsItWas) {
 }
 
 TEST(AtATerminal, AnInputTerminalThatGoesAwayIsAReadError) {
-  TerminalSession terminal(kNumconv, withInput(TerminalSession::Input::ownTerminal));
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(kFirstBase));
-  // Gone while the program waits for a key, its read fails. A read begun after the terminal has
-  // gone finds the end of the input instead, as a terminal that hung up reports.
-  ASSERT_TRUE(terminal.waitUntilIdle());
-  terminal.hangUpInput();
-  EXPECT_EQ(terminal.waitForExit(), 1);
-  EXPECT_EQ(terminal.pipedErrors(), "numconv: read error: Input/output error\n");
-  // The report starts on a line of its own.
-  EXPECT_TRUE(terminal.screen().ends_with(withCrLf(kFirstBase + "\n"))) << terminal.screen();
+  // Gone while the program waits for a key, its read fails, whether a line was begun or not: what
+  // was typed of it is not an answer. A read begun after the terminal has gone finds the end of
+  // the input instead, as a terminal that hung up reports.
+  for (const std::string typed : {"", "12"}) {
+    SCOPED_TRACE("typed before the terminal went away: \"" + typed + "\"");
+    TerminalSession terminal(kNumconv, withInput(TerminalSession::Input::ownTerminal));
+    ASSERT_TRUE(terminal.waitForScreenToEndWith(kFirstBase));
+    terminal.type(typed);
+    ASSERT_TRUE(terminal.waitForScreenToEndWith(kFirstBase + typed));
+    ASSERT_TRUE(terminal.waitUntilIdle());
+    terminal.hangUpInput();
+    EXPECT_EQ(terminal.waitForExit(), 1);
+    EXPECT_EQ(terminal.pipedErrors(), "numconv: read error: Input/output error\n");
+    // The report starts on a line of its own.
+    EXPECT_TRUE(terminal.screen().ends_with(withCrLf(kFirstBase + typed + "\n")))
+        << terminal.screen();
+  }
 }
 
 TEST(AtATerminal, AReportStartsOnALineOfItsOwn) {
