@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <charconv>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -123,17 +124,15 @@ class LargeWhole {
   template <std::size_t Capacity>
   void appendTo(console::FixedText<Capacity>& text, std::size_t width) const {
     std::array<char, kLimbDigits> top{};
-    std::size_t topLength = 0;
-    for (std::uint32_t rest = limbs_[count_ - 1]; rest != 0 || topLength == 0; rest /= 10) {
-      top[topLength++] = static_cast<char>('0' + rest % 10);
-    }
-    const std::size_t length = topLength + (count_ - 1) * kLimbDigits;
+    const std::string_view topDigits(
+        top.data(), static_cast<std::size_t>(
+                        std::to_chars(top.data(), top.data() + top.size(), limbs_[count_ - 1]).ptr -
+                        top.data()));
+    const std::size_t length = topDigits.size() + (count_ - 1) * kLimbDigits;
     if (width > length) {
       text.append(width - length, '0');
     }
-    while (topLength > 0) {
-      text.append(top[--topLength]);
-    }
+    text.append(topDigits);
     for (std::size_t index = count_ - 1; index-- > 0;) {
       char* const limb = text.extend(kLimbDigits);
       std::uint32_t rest = limbs_[index];

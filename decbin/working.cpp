@@ -81,13 +81,30 @@ void appendDoubling(FractionWorking& working, DecimalPlaces& places) {
   places.append(kept);
 }
 
+// A dividend in 64 bits where it fits, which costs a fraction of one in LargeWhole.
+void appendWhole(Working& working, std::uint64_t whole) {
+  working.appendDecimal(whole);
+}
+void appendWhole(Working& working, const LargeWhole& whole) {
+  whole.appendTo(working, 1);
+}
+std::uint64_t halve(std::uint64_t& whole) {
+  const std::uint64_t remainder = whole % 2;
+  whole /= 2;
+  return remainder;
+}
+std::uint64_t halve(LargeWhole& whole) {
+  return whole.divideBy(2);
+}
+
 // "D / 2 = Q remainder R", and `dividend` left as Q.
-void appendDivision(Working& working, LargeWhole& dividend) {
+template <typename Whole>
+void appendDivision(Working& working, Whole& dividend) {
   working.append(console::kWorkingIndent);
-  dividend.appendTo(working, 1);
+  appendWhole(working, dividend);
   working.append(" / 2 = ");
-  const std::uint32_t remainder = dividend.divideBy(2);
-  dividend.appendTo(working, 1);
+  const std::uint64_t remainder = halve(dividend);
+  appendWhole(working, dividend);
   working.append(" remainder ");
   working.appendDecimal(remainder);
   working.append('\n');
@@ -121,12 +138,19 @@ Working workingOfWholePartBinaryDigits(double value) {
   kDivisionLines.write(
       static_cast<std::size_t>(whole.digitCount),
       [&working, &whole, &magnitude](std::size_t begin, std::size_t end) {
-        if (begin > 0) {
-          // The last dividends lie within the significand's own bits.
-          magnitude = LargeWhole(whole.significand >> (static_cast<int>(begin) - whole.scale));
+        if (begin == 0 && whole.digitCount > std::numeric_limits<std::uint64_t>::digits) {
+          for (std::size_t step = begin; step < end; ++step) {
+            appendDivision(working, magnitude);
+          }
+          return;
         }
+        // Within 64 bits: a whole part of up to 64 binary digits, or the last dividends of a
+        // longer one, which lie within the significand's own bits.
+        const int shift = static_cast<int>(begin) - whole.scale;
+        std::uint64_t dividend =
+            shift < 0 ? whole.significand << -shift : whole.significand >> shift;
         for (std::size_t step = begin; step < end; ++step) {
-          appendDivision(working, magnitude);
+          appendDivision(working, dividend);
         }
       },
       [&working](std::string_view gap) { working.append(gap); });
