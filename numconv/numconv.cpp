@@ -167,15 +167,15 @@ std::int32_t readUsableSecondBase(console::Dialogue& dialogue, Answers& answers)
   }
 }
 
-// The answers of one cycle.
-struct Question {
-  std::int32_t secondBase;
+// What one cycle asks to be done: the number, and the base to write it in.
+struct Conversion {
   std::int32_t number;
+  std::int32_t toBase;
 };
 
 // Asks for two bases and a number, with the warnings about them.
 template <typename Answers>
-Question askOneQuestion(console::Dialogue& dialogue, Answers& answers) {
+Conversion askForConversion(console::Dialogue& dialogue, Answers& answers) {
   dialogue.write(kFirstBasePrompt);
   const std::int32_t firstBase = answers.read(dialogue, "first base", kDefaultFirstBase);
   answers.noteFirstBase(firstBase);
@@ -184,16 +184,16 @@ Question askOneQuestion(console::Dialogue& dialogue, Answers& answers) {
   warnAboutBasesAboveTen(dialogue, firstBase, secondBase);
   dialogue.write(kNumberPrompt);
   const std::int32_t number = answers.read(dialogue, "number", kDefaultNumber);
-  return {secondBase, number};
+  return {number, secondBase};
 }
 
 // Asks one question and writes the digits, and the working that `answers` noted.
 template <typename Answers>
 void converse(console::Dialogue& dialogue, Answers& answers) {
-  const Question asked = askOneQuestion(dialogue, answers);
-  dialogue.write(digitsInBase(asked.number, asked.secondBase).view());
+  const Conversion asked = askForConversion(dialogue, answers);
+  dialogue.write(digitsInBase(asked.number, asked.toBase).view());
   dialogue.write("\n");
-  answers.writeWorking(dialogue, asked.number, asked.secondBase);
+  answers.writeWorking(dialogue, asked.number, asked.toBase);
 }
 
 }  // namespace
