@@ -13,7 +13,6 @@ import {
 } from "./address.mjs";
 import { keepForOffline } from "./offline.mjs";
 import { PageState } from "./page_state.mjs";
-import { AnswerRecall } from "./recall.mjs";
 import { answersCounted, answersIn, linkTo } from "./session_link.mjs";
 
 const byId = (id) => document.getElementById(id);
@@ -35,7 +34,6 @@ const linkButton = byId("make-link");
 const terminalBox = byId("terminal");
 const explainBox = byId("explain");
 const address = new URL(window.location.href);
-const recall = new AnswerRecall();
 
 // The answer field is as wide as what is typed in it, so it reads as the rest of the line.
 function fitAnswer() {
@@ -44,48 +42,15 @@ function fitAnswer() {
 
 const page = new PageState(elements, {
   explaining: () => explainBox.checked,
-  sessionStarted: (session, linkedAnswers) => {
-    session.screen.element.append(answer);
+  answerCleared: () => {
     answer.value = "";
-    recall.fromNewest();
     fitAnswer();
     answer.focus();
-    if (linkedAnswers !== null) {
-      typeAnswers(linkedAnswers);
-    }
   },
 });
 
-function sendLine(line) {
-  recall.remember(line);
-  page.session.send(`${line}\n`);
-}
-
-// Ends the input as Ctrl-D does at a terminal without a line editor: text typed but not yet sent
-// goes first.
-function endInput(unsent) {
-  if (unsent !== "") {
-    recall.remember(unsent);
-    page.session.send(unsent);
-  }
-  page.session.endInput();
-}
-
-// A link's answers, typed as they were typed before: each line as if sent with Enter, then the end
-// of the input if it came, with the text sent by End input.
-function typeAnswers({ sent, ended }) {
-  const lines = sent.split("\n");
-  const unsent = lines.pop();
-  for (const line of lines) {
-    sendLine(line);
-  }
-  if (ended) {
-    endInput(unsent);
-  }
-}
-
 function recallAnswer(direction) {
-  const recalled = recall.step(direction, answer.value);
+  const recalled = page.recalled(direction, answer.value);
   if (recalled === null) {
     return;
   }
@@ -103,14 +68,14 @@ answer.addEventListener("keydown", (event) => {
     const line = answer.value;
     answer.value = "";
     fitAnswer();
-    sendLine(line);
+    page.sendLine(line);
   } else if (event.key === "ArrowUp" || event.key === "ArrowDown") {
     event.preventDefault();
     recallAnswer(event.key === "ArrowUp" ? -1 : 1);
   } else if (event.ctrlKey && !event.altKey && !event.metaKey && event.key.toLowerCase() === "d") {
     event.preventDefault();
     if (answer.value === "") {
-      endInput("");
+      page.endInput("");
     }
   }
 });
@@ -127,7 +92,7 @@ answer.addEventListener("paste", (event) => {
   const lines = (before + pasted).split("\n");
   const unfinished = lines.pop();
   for (const line of lines) {
-    sendLine(line);
+    page.sendLine(line);
   }
   answer.value = unfinished + after;
   answer.setSelectionRange(unfinished.length, unfinished.length);
@@ -167,7 +132,7 @@ endButton.addEventListener("click", (event) => {
   const unsent = answer.value;
   answer.value = "";
   fitAnswer();
-  endInput(unsent);
+  page.endInput(unsent);
   answer.focus();
 });
 againButton.addEventListener("click", (event) => {
@@ -184,13 +149,13 @@ const copied = (text) =>
     () => false,
   ) ?? Promise.resolve(false);
 linkButton.addEventListener("click", async (event) => {
-  const { session } = page;
-  if (session === null || !singleClick(event)) {
+  const shown = page.sessionShown();
+  if (shown === null || !singleClick(event)) {
     return;
   }
+  const { program, explain, answers } = shown;
   const place = new URL(address);
-  place.search = queryOf(session.name, session.explain);
-  const answers = session.answers();
+  place.search = queryOf(program, explain);
   const { link, refused } = linkTo(place, answers);
   if (link === undefined) {
     page.linkRefused(refused);
@@ -229,12 +194,10 @@ showExplainInAddress();
 // The program starts again with the working or without; an answer half typed stays in the field.
 explainBox.addEventListener("change", () => {
   showExplainInAddress();
-  if (page.session !== null) {
-    const typed = answer.value;
-    page.start();
-    answer.value = typed;
-    fitAnswer();
-  }
+  const typed = answer.value;
+  page.start();
+  answer.value = typed;
+  fitAnswer();
 });
 
 // The links switch programs in the page, so that the sessions before stay; a link opened in a

@@ -1,9 +1,10 @@
 // The page's state and its one owner: which program the page shows, its session, the programs'
 // scripts as they load, and the phase the page is in (loading, running, waiting or ended), which
-// `data-state` on the body shows; the answers a link asked to type, and the link last made. Each
-// change is a named transition.
+// `data-state` on the body shows; the answers sent, for recall; the answers a link asked to type,
+// and the link last made. Each change is a named transition.
 import { Announcer } from "./announcer.mjs";
 import { programs, programNames } from "./address.mjs";
+import { AnswerRecall } from "./recall.mjs";
 import { Session } from "./session.mjs";
 
 // Said of a link's answers.
@@ -12,13 +13,13 @@ const answersNamed = (count) =>
 
 export class PageState {
   // `elements` are the page's parts; `explaining()` says whether to run with the working;
-  // `sessionStarted(session, answers)` readies the answer field in a new session and types the
-  // answers a link asked for, if any.
-  constructor(elements, { explaining, sessionStarted }) {
+  // `answerCleared()` empties the answer field for a new session and gives it the focus.
+  constructor(elements, { explaining, answerCleared }) {
     this.elements = elements;
     this.explaining = explaining;
-    this.sessionStarted = sessionStarted;
+    this.answerCleared = answerCleared;
     this.announcer = new Announcer(elements.spoken);
+    this.recall = new AnswerRecall();
     this.programName = null;
     this.session = null;
     this.phase = "loading";
@@ -120,10 +121,15 @@ export class PageState {
     const linked = this.linkedAnswers;
     this.linkedAnswers = null;
     elements.transcript.append(started.screen.element);
+    started.screen.element.append(elements.answer);
     elements.endButton.disabled = false;
     elements.againButton.hidden = true;
     this.enterPhase("running", `${name} is running.`);
-    this.sessionStarted(started, linked?.program === name ? linked.answers : null);
+    this.recall.fromNewest();
+    this.answerCleared();
+    if (linked?.program === name) {
+      this.typeAnswers(linked.answers);
+    }
     this.factories[name]({
       terminal: started.terminal(),
       arguments: this.explaining() ? ["--explain"] : [],
@@ -132,6 +138,48 @@ export class PageState {
         this.enterPhase("ended", `${name} could not be started in this browser.`);
       }
     });
+  }
+
+  // An answer typed and sent with Enter.
+  sendLine(line) {
+    this.recall.remember(line);
+    this.session.send(`${line}\n`);
+  }
+
+  // Ends the input as Ctrl-D does at a terminal without a line editor: text typed but not yet
+  // sent goes first.
+  endInput(unsent) {
+    if (unsent !== "") {
+      this.recall.remember(unsent);
+      this.session.send(unsent);
+    }
+    this.session.endInput();
+  }
+
+  // A link's answers, typed as they were typed before: each line as if sent with Enter, then the
+  // end of the input if it came, with the text sent by End input.
+  typeAnswers({ sent, ended }) {
+    const lines = sent.split("\n");
+    const unsent = lines.pop();
+    for (const line of lines) {
+      this.sendLine(line);
+    }
+    if (ended) {
+      this.endInput(unsent);
+    }
+  }
+
+  // The answer Up or Down (`direction` -1 or 1) recalls in place of `typed`, or null for none.
+  recalled(direction, typed) {
+    return this.recall.step(direction, typed);
+  }
+
+  // The session shown, as a link to its answers takes it; null before the first.
+  sessionShown() {
+    const { session } = this;
+    return session === null
+      ? null
+      : { program: session.name, explain: session.explain, answers: session.answers() };
   }
 
   sessionRunning(session) {
