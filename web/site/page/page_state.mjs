@@ -1,7 +1,7 @@
 // The page's state and its one owner: which program the page shows, its session, the programs'
-// scripts as they load, and the phase the page is in (loading, running, waiting or ended), which
-// `data-state` on the body shows; the answers sent, for recall; the answers a link asked to type,
-// and the link last made. Each change is a named transition.
+// scripts as they load, the answers sent, for recall, the answers a link asked to type, and the
+// link last made. Each change is a named transition. The phase the page is in (loading, running,
+// waiting or ended), which `data-state` on the body shows, is drawn from them and kept nowhere.
 import { Announcer } from "./announcer.mjs";
 import { programs, programNames } from "./address.mjs";
 import { AnswerRecall } from "./recall.mjs";
@@ -22,12 +22,12 @@ export class PageState {
     this.recall = new AnswerRecall();
     this.programName = null;
     this.session = null;
-    this.phase = "loading";
     // Each program's module factory, once its script has run: every script names its own
     // createProgram, so each is kept here as it comes.
     this.factories = {};
-    // The programs whose scripts are being loaded, each once.
+    // The programs whose scripts are being loaded, each once, and those whose script failed.
     this.loading = new Set();
+    this.failed = new Set();
     // The sessions with output or a state not yet on the screen.
     this.unshown = new Set();
     // The answers the page's address asked to type, with the program they are for: typed into
@@ -37,24 +37,52 @@ export class PageState {
     this.link = null;
   }
 
-  // The status line is read out by screen readers when it changes, so it says only what the
-  // transcript does not: that the program runs, and how it ended.
-  enterPhase(phase, message) {
-    this.phase = phase;
-    this.elements.body.dataset.state = phase;
-    if (this.elements.status.textContent !== message) {
-      this.elements.status.textContent = message;
+  // The phase the page is in, and what the status line says of it. The status line is read out
+  // by screen readers when it changes, so it says only what the transcript does not: that the
+  // program runs, and how it ended.
+  phase() {
+    const name = this.programName;
+    const { session } = this;
+    if (session?.name !== name) {
+      return this.failed.has(name)
+        ? ["ended", `${name}.js could not be loaded.`]
+        : ["loading", `${name} is loading.`];
+    }
+    if (session.state === "unstartable") {
+      return ["ended", `${name} could not be started in this browser.`];
+    }
+    if (session.state === "ended") {
+      return ["ended", `${name} has ended (exit status ${session.status}).`];
+    }
+    return [session.state, `${name} is running.`];
+  }
+
+  // Shows the phase, and the buttons that go with it: once the program has ended, End input
+  // stays in place, disabled, and Start again appears, with the focus. A session's end is drawn
+  // in the same update as its text (showSoon); the other changes of phase have no text to wait
+  // for.
+  drawPhase() {
+    const { body, status, endButton, againButton } = this.elements;
+    const [phase, message] = this.phase();
+    body.dataset.state = phase;
+    if (status.textContent !== message) {
+      status.textContent = message;
+    }
+    const ended = this.session?.state === "ended";
+    endButton.disabled = ended;
+    if (againButton.hidden === ended) {
+      againButton.hidden = !ended;
+      if (ended) {
+        againButton.focus();
+      }
     }
   }
 
-  // Answers go only to the program the page shows, while it still runs: none in the moment
-  // between its end and the screen showing it, and none while another program's script loads.
+  // Answers go only to the program the page shows, while it still runs: none once it has ended,
+  // before the screen shows it, and none while another program's script loads.
   canType() {
     return (
-      this.session !== null &&
-      this.session.name === this.programName &&
-      this.session.status === null &&
-      this.phase !== "ended"
+      this.session !== null && this.session.name === this.programName && this.session.takesAnswers()
     );
   }
 
@@ -73,14 +101,15 @@ export class PageState {
       this.start();
       return;
     }
-    this.enterPhase("loading", `${name} is loading.`);
     if (!this.loading.has(name)) {
       this.loadScript(name);
     }
+    this.drawPhase();
   }
 
   loadScript(name) {
     this.loading.add(name);
+    this.failed.delete(name);
     const script = document.createElement("script");
     script.src = `${name}.js`;
     script.addEventListener("load", () => this.scriptLoaded(name, window.createProgram));
@@ -98,8 +127,9 @@ export class PageState {
 
   scriptFailed(name) {
     this.loading.delete(name);
+    this.failed.add(name);
     if (this.programName === name) {
-      this.enterPhase("ended", `${name}.js could not be loaded.`);
+      this.drawPhase();
     }
   }
 
@@ -116,34 +146,28 @@ export class PageState {
       this.showSession(this.session);
       elements.transcript.append(document.createElement("hr"));
     }
-    const started = new Session(name, this.explaining(), this);
+    const started = new Session(name, this.explaining(), {
+      changed: () => this.showSoon(started),
+    });
     this.session = started;
     const linked = this.linkedAnswers;
     this.linkedAnswers = null;
     elements.transcript.append(started.screen.element);
     started.screen.element.append(elements.answer);
-    elements.endButton.disabled = false;
-    elements.againButton.hidden = true;
-    this.enterPhase("running", `${name} is running.`);
+    this.drawPhase();
     this.recall.fromNewest();
     this.answerCleared();
     if (linked?.program === name) {
       this.typeAnswers(linked.answers);
     }
-    this.factories[name]({
-      terminal: started.terminal(),
-      arguments: this.explaining() ? ["--explain"] : [],
-    }).catch(() => {
-      if (started === this.session) {
-        this.enterPhase("ended", `${name} could not be started in this browser.`);
-      }
-    });
+    started.run(this.factories[name]);
   }
 
-  // An answer typed and sent with Enter.
+  // An answer typed and sent with Enter: the program runs again at once.
   sendLine(line) {
     this.recall.remember(line);
     this.session.send(`${line}\n`);
+    this.drawPhase();
   }
 
   // Ends the input as Ctrl-D does at a terminal without a line editor: text typed but not yet
@@ -154,6 +178,7 @@ export class PageState {
       this.session.send(unsent);
     }
     this.session.endInput();
+    this.drawPhase();
   }
 
   // A link's answers, typed as they were typed before: each line as if sent with Enter, then the
@@ -182,12 +207,6 @@ export class PageState {
       : { program: session.name, explain: session.explain, answers: session.answers() };
   }
 
-  sessionRunning(session) {
-    if (session === this.session) {
-      this.enterPhase("running", `${session.name} is running.`);
-    }
-  }
-
   // Output reaches the screen once a frame, however many pieces it comes in, and the page
   // scrolls to the answer field once: each layout costs what is new, not the whole transcript.
   showSoon(session) {
@@ -208,23 +227,15 @@ export class PageState {
     });
   }
 
-  // Brings a session's screen up to date: its output, then the state it leads to. A session
+  // Brings a session's screen up to date: its output, then the phase it leads to. A session
   // replaced by a newer one still shows its output above it, but no longer speaks for the page.
   showSession(session) {
-    const { added, settled } = session.update();
+    const added = session.screen.update();
     if (added !== "") {
       this.announcer.say(added);
     }
-    if (session !== this.session) {
-      return;
-    }
-    if (settled === "waiting") {
-      this.enterPhase("waiting", `${session.name} is running.`);
-    } else if (settled === "ended") {
-      this.enterPhase("ended", `${session.name} has ended (exit status ${session.status}).`);
-      this.elements.endButton.disabled = true;
-      this.elements.againButton.hidden = false;
-      this.elements.againButton.focus();
+    if (session === this.session) {
+      this.drawPhase();
     }
   }
 

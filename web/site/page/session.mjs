@@ -1,18 +1,18 @@
-// One run of a program: the lines sent to it that it has not taken yet, its output, and whether
-// it waits or has ended, which the page shows together with the output. The program talks to it
-// through the terminal object the module is given (see web/page_streams.hpp).
+// One run of a program: the lines sent to it that it has not taken yet, its output, and its state:
+// running, waiting for an answer, ended, or not started at all. The program talks to it through
+// the terminal object the module is given (see web/page_streams.hpp).
 import { Screen } from "./screen.mjs";
 
 const encoder = new TextEncoder();
 const nothingTyped = new Uint8Array(0);
 
 export class Session {
-  // `explain` says whether the program shows the working; `page` hears when the session runs
-  // again and when it has something to show.
-  constructor(name, explain, page) {
+  // `explain` says whether the program shows the working; `changed()` is told each time the
+  // session has output or a state not yet on the screen.
+  constructor(name, explain, { changed }) {
     this.name = name;
     this.explain = explain;
-    this.page = page;
+    this.changed = changed;
     this.screen = new Screen();
     // Lines sent and not yet taken: from `nextSent` on. A queue emptied from its front by shift()
     // costs a copy of the rest for each line once it is long (a paste of many thousand lines).
@@ -24,8 +24,25 @@ export class Session {
     this.inputEnded = false;
     this.wake = null;
     this.decoder = new TextDecoder();
-    this.settled = null;
+    // "running", "waiting" (for an answer), "ended" (with its exit status) or "unstartable".
+    this.state = "running";
     this.status = null;
+  }
+
+  // Whether answers sent are still for the program to take.
+  takesAnswers() {
+    return this.state === "running" || this.state === "waiting";
+  }
+
+  // Runs the program with `factory`, the module factory its script gave.
+  run(factory) {
+    factory({
+      terminal: this.terminal(),
+      arguments: this.explain ? ["--explain"] : [],
+    }).catch(() => {
+      this.state = "unstartable";
+      this.changed();
+    });
   }
 
   // An answer (a line with its line break, or the last text before the end of the input).
@@ -46,8 +63,9 @@ export class Session {
   }
 
   resumeProgram() {
-    this.settled = null;
-    this.page.sessionRunning(this);
+    if (this.state === "waiting") {
+      this.state = "running";
+    }
     if (this.wake !== null) {
       const wake = this.wake;
       this.wake = null;
@@ -57,16 +75,7 @@ export class Session {
 
   show(text) {
     this.screen.add(text);
-    this.page.showSoon(this);
-  }
-
-  // Brings the screen up to date; gives the text added and the state it leads to: "waiting",
-  // "ended", or null while the program runs.
-  update() {
-    const added = this.screen.update();
-    const settled = this.settled;
-    this.settled = null;
-    return { added, settled };
+    this.changed();
   }
 
   // A line joins the transcript when the program takes it, so that answers sent ahead each stand
@@ -92,17 +101,17 @@ export class Session {
         return piece;
       },
       typed: () => {
-        this.settled = "waiting";
-        this.page.showSoon(this);
+        this.state = "waiting";
+        this.changed();
         return new Promise((resolve) => {
           this.wake = resolve;
         });
       },
       show: (bytes) => this.show(this.decoder.decode(bytes, { stream: true })),
       ended: (status) => {
-        this.show(this.decoder.decode());
-        this.settled = "ended";
+        this.state = "ended";
         this.status = status;
+        this.show(this.decoder.decode());
       },
     };
   }
