@@ -1,6 +1,8 @@
 // What screen readers hear of the transcript: each update's new text, read out from a live region
 // of its own, since the transcript is a log they read at leisure.
 
+import { isWorkingLine } from "./working_lines.mjs";
+
 // Output that comes in one burst (a paste of many answers, a very long answer) is read out only
 // as its last lines, and at most the last characters of those, after a count of the lines before
 // them, which stay in the transcript. Empty lines are neither said nor counted.
@@ -9,8 +11,6 @@ const spokenLength = 2000;
 // The last few announcements stay in the spoken region; older ones are dropped unannounced.
 const spokenKept = 3;
 
-// A line of working begins with four blanks, and no other line does.
-const isWorking = (line) => line.startsWith("    ");
 // A line of blanks, or none, holds nothing to hear.
 const holdsText = (line) => line.trim() !== "";
 const linesCounted = (count) => (count === 1 ? "1 line" : `${count} lines`);
@@ -27,7 +27,7 @@ export function linesSaid(text) {
     }
   };
   for (const line of text.split("\n")) {
-    if (holdsText(line) && isWorking(line)) {
+    if (holdsText(line) && isWorkingLine(line)) {
       working += 1;
     } else {
       sayWorking();

@@ -2,6 +2,8 @@
 // rest of the page cannot disturb, and its last, unfinished line (the prompt) inline, with the
 // answer field right after it. Text arrives in pieces and reaches the screen once a frame.
 
+import { workingIndent } from "./working_lines.mjs";
+
 // Finished lines are kept in blocks of about this many characters: new text lays out again only
 // the last block, and the blocks before it keep their layout.
 const blockSize = 16384;
@@ -94,8 +96,6 @@ export class Screen {
   }
 }
 
-// A line of working begins with four blanks, and no other line does.
-const workingIndent = "    ";
 const isWorkingAt = (lines, from) => lines.startsWith(workingIndent, from);
 
 // Where the run of working lines that starts at `from` ends: past the last of them.
