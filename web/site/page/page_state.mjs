@@ -1,9 +1,11 @@
-// The page's state and its one owner: which program the page shows, its session, the programs'
-// scripts as they load, the answers sent, for recall, the answers a link asked to type, and the
-// link last made. Each change is a named transition. The phase the page is in (loading, running,
-// waiting or ended), which `data-state` on the body shows, is drawn from them and kept nowhere.
+// The page's state and its one owner: which program the page shows, its session, the answers sent,
+// for recall, the answers a link asked to type, and the link last made. Each change is a named
+// transition, which then draws what it changed. The phase the page is in (loading, running,
+// waiting or ended), which `data-state` on the body shows, is drawn from the state and kept
+// nowhere; the programs' scripts are `ProgramScripts`'.
 import { Announcer } from "./announcer.mjs";
 import { programs, programNames } from "./address.mjs";
+import { ProgramScripts } from "./program_scripts.mjs";
 import { AnswerRecall } from "./recall.mjs";
 import { Session } from "./session.mjs";
 
@@ -19,15 +21,10 @@ export class PageState {
     this.explaining = explaining;
     this.answerCleared = answerCleared;
     this.announcer = new Announcer(elements.spoken);
+    this.scripts = new ProgramScripts((name) => this.scriptSettled(name));
     this.recall = new AnswerRecall();
     this.programName = null;
     this.session = null;
-    // Each program's module factory, once its script has run: every script names its own
-    // createProgram, so each is kept here as it comes.
-    this.factories = {};
-    // The programs whose scripts are being loaded, each once, and those whose script failed.
-    this.loading = new Set();
-    this.failed = new Set();
     // The sessions with output or a state not yet on the screen.
     this.unshown = new Set();
     // The answers the page's address asked to type, with the program they are for: typed into
@@ -37,6 +34,14 @@ export class PageState {
     this.link = null;
   }
 
+  // Answers go only to the program the page shows, while it still runs: none once it has ended,
+  // before the screen shows it, and none while another program's script loads.
+  canType() {
+    return (
+      this.session !== null && this.session.name === this.programName && this.session.takesAnswers()
+    );
+  }
+
   // The phase the page is in, and what the status line says of it. The status line is read out
   // by screen readers when it changes, so it says only what the transcript does not: that the
   // program runs, and how it ended.
@@ -44,7 +49,7 @@ export class PageState {
     const name = this.programName;
     const { session } = this;
     if (session?.name !== name) {
-      return this.failed.has(name)
+      return this.scripts.hasFailed(name)
         ? ["ended", `${name}.js could not be loaded.`]
         : ["loading", `${name} is loading.`];
     }
@@ -57,78 +62,41 @@ export class PageState {
     return [session.state, `${name} is running.`];
   }
 
-  // Shows the phase, and the buttons that go with it: once the program has ended, End input
-  // stays in place, disabled, and Start again appears, with the focus. A session's end is drawn
-  // in the same update as its text (showSoon); the other changes of phase have no text to wait
-  // for.
-  drawPhase() {
-    const { body, status, endButton, againButton } = this.elements;
-    const [phase, message] = this.phase();
-    body.dataset.state = phase;
-    if (status.textContent !== message) {
-      status.textContent = message;
-    }
-    const ended = this.session?.state === "ended";
-    endButton.disabled = ended;
-    if (againButton.hidden === ended) {
-      againButton.hidden = !ended;
-      if (ended) {
-        againButton.focus();
-      }
-    }
+  // The session shown, as a link to its answers takes it; null before the first.
+  sessionShown() {
+    const { session } = this;
+    return session === null
+      ? null
+      : { program: session.name, explain: session.explain, answers: session.answers() };
   }
 
-  // Answers go only to the program the page shows, while it still runs: none once it has ended,
-  // before the screen shows it, and none while another program's script loads.
-  canType() {
-    return (
-      this.session !== null && this.session.name === this.programName && this.session.takesAnswers()
-    );
+  // The answer Up or Down (`direction` -1 or 1) recalls in place of `typed`, or null for none.
+  recalled(direction, typed) {
+    return this.recall.step(direction, typed);
   }
+
+  // The transitions.
 
   // Shows which program the page runs, loads its script the first time, and starts it below the
   // sessions before.
   chooseProgram(name) {
-    const { elements } = this;
     this.programName = name;
-    document.title = `${name} · numconv-tools`;
-    elements.about.textContent = programs[name];
-    for (const other of programNames) {
-      elements.links[other].removeAttribute("aria-current");
-    }
-    elements.links[name].setAttribute("aria-current", "page");
-    if (Object.hasOwn(this.factories, name)) {
+    this.drawProgram();
+    if (this.scripts.factory(name) !== undefined) {
       this.start();
       return;
     }
-    if (!this.loading.has(name)) {
-      this.loadScript(name);
-    }
+    this.scripts.load(name);
     this.drawPhase();
   }
 
-  loadScript(name) {
-    this.loading.add(name);
-    this.failed.delete(name);
-    const script = document.createElement("script");
-    script.src = `${name}.js`;
-    script.addEventListener("load", () => this.scriptLoaded(name, window.createProgram));
-    script.addEventListener("error", () => this.scriptFailed(name));
-    document.head.append(script);
-  }
-
-  scriptLoaded(name, factory) {
-    this.loading.delete(name);
-    this.factories[name] = factory;
-    if (this.programName === name) {
-      this.start();
+  scriptSettled(name) {
+    if (this.programName !== name) {
+      return;
     }
-  }
-
-  scriptFailed(name) {
-    this.loading.delete(name);
-    this.failed.add(name);
-    if (this.programName === name) {
+    if (this.scripts.factory(name) !== undefined) {
+      this.start();
+    } else {
       this.drawPhase();
     }
   }
@@ -138,13 +106,13 @@ export class PageState {
   // it is there.
   start() {
     const name = this.programName;
-    if (!Object.hasOwn(this.factories, name)) {
+    const factory = this.scripts.factory(name);
+    if (factory === undefined) {
       return;
     }
-    const { elements } = this;
-    if (this.session !== null) {
-      this.showSession(this.session);
-      elements.transcript.append(document.createElement("hr"));
+    const before = this.session;
+    if (before !== null) {
+      this.showSession(before);
     }
     const started = new Session(name, this.explaining(), {
       changed: () => this.showSoon(started),
@@ -152,15 +120,13 @@ export class PageState {
     this.session = started;
     const linked = this.linkedAnswers;
     this.linkedAnswers = null;
-    elements.transcript.append(started.screen.element);
-    started.screen.element.append(elements.answer);
-    this.drawPhase();
+    this.drawStarted(before !== null);
     this.recall.fromNewest();
     this.answerCleared();
     if (linked?.program === name) {
       this.typeAnswers(linked.answers);
     }
-    started.run(this.factories[name]);
+    started.run(factory);
   }
 
   // An answer typed and sent with Enter: the program runs again at once.
@@ -194,17 +160,94 @@ export class PageState {
     }
   }
 
-  // The answer Up or Down (`direction` -1 or 1) recalls in place of `typed`, or null for none.
-  recalled(direction, typed) {
-    return this.recall.step(direction, typed);
+  // The answers a link asked for: typed into the next session, if it runs `program`.
+  typeWhenStarted(program, answers) {
+    this.linkedAnswers = { program, answers };
   }
 
-  // The session shown, as a link to its answers takes it; null before the first.
-  sessionShown() {
-    const { session } = this;
-    return session === null
-      ? null
-      : { program: session.name, explain: session.explain, answers: session.answers() };
+  // A link to the session's answers is shown, to be copied by hand if the clipboard refuses it.
+  linkMade(link) {
+    this.link = link;
+    this.drawLink();
+  }
+
+  // Whether the link to `count` answers reached the clipboard; said only of the link shown.
+  linkCopied(link, count, copied) {
+    if (link !== this.link) {
+      return;
+    }
+    this.tellOfLink(
+      copied
+        ? `A link to these answers (${answersNamed(count)}) is on the clipboard, and below.`
+        : `The browser keeps the clipboard closed here: copy the link to these answers ` +
+            `(${answersNamed(count)}) below by hand.`,
+    );
+  }
+
+  // No link: the one shown before goes, so that none stands for these answers.
+  linkRefused(message) {
+    this.link = null;
+    this.drawLink();
+    this.tellOfLink(message);
+  }
+
+  // What the page says of links to answers: shown below the controls and read out, each time it
+  // is said, even in the same words.
+  tellOfLink(message) {
+    this.elements.linkMessage.textContent = message;
+    this.announcer.say(message);
+  }
+
+  // The drawing: each part of the page drawn from the state.
+
+  drawProgram() {
+    const { about, links } = this.elements;
+    const name = this.programName;
+    document.title = `${name} · numconv-tools`;
+    about.textContent = programs[name];
+    for (const other of programNames) {
+      links[other].removeAttribute("aria-current");
+    }
+    links[name].setAttribute("aria-current", "page");
+  }
+
+  // Shows the phase, and the buttons that go with it: once the program has ended, End input
+  // stays in place, disabled, and Start again appears, with the focus. A session's end is drawn
+  // in the same update as its text (showSoon); the other changes of phase have no text to wait
+  // for.
+  drawPhase() {
+    const { body, status, endButton, againButton } = this.elements;
+    const [phase, message] = this.phase();
+    body.dataset.state = phase;
+    if (status.textContent !== message) {
+      status.textContent = message;
+    }
+    const ended = this.session?.state === "ended";
+    endButton.disabled = ended;
+    if (againButton.hidden === ended) {
+      againButton.hidden = !ended;
+      if (ended) {
+        againButton.focus();
+      }
+    }
+  }
+
+  // The new session's screen, after a separator if sessions stand before it, with the answer
+  // field after its prompt.
+  drawStarted(afterOthers) {
+    const { transcript, answer } = this.elements;
+    if (afterOthers) {
+      transcript.append(document.createElement("hr"));
+    }
+    transcript.append(this.session.screen.element);
+    this.session.screen.element.append(answer);
+    this.drawPhase();
+  }
+
+  drawLink() {
+    const { linkAddress } = this.elements;
+    linkAddress.value = this.link ?? "";
+    linkAddress.hidden = this.link === null;
   }
 
   // Output reaches the screen once a frame, however many pieces it comes in, and the page
@@ -237,44 +280,5 @@ export class PageState {
     if (session === this.session) {
       this.drawPhase();
     }
-  }
-
-  // The answers a link asked for: typed into the next session, if it runs `program`.
-  typeWhenStarted(program, answers) {
-    this.linkedAnswers = { program, answers };
-  }
-
-  // What the page says of links to answers: shown below the controls and read out.
-  tellOfLink(message) {
-    this.elements.linkMessage.textContent = message;
-    this.announcer.say(message);
-  }
-
-  // A link to the session's answers is shown, to be copied by hand if the clipboard refuses it.
-  linkMade(link) {
-    this.link = link;
-    this.elements.linkAddress.value = link;
-    this.elements.linkAddress.hidden = false;
-  }
-
-  // Whether the link to `count` answers reached the clipboard; said only of the link shown.
-  linkCopied(link, count, copied) {
-    if (link !== this.link) {
-      return;
-    }
-    this.tellOfLink(
-      copied
-        ? `A link to these answers (${answersNamed(count)}) is on the clipboard, and below.`
-        : `The browser keeps the clipboard closed here: copy the link to these answers ` +
-            `(${answersNamed(count)}) below by hand.`,
-    );
-  }
-
-  // No link: the one shown before goes, so that none stands for these answers.
-  linkRefused(message) {
-    this.link = null;
-    this.elements.linkAddress.hidden = true;
-    this.elements.linkAddress.value = "";
-    this.tellOfLink(message);
   }
 }
