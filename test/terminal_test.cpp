@@ -447,16 +447,23 @@ TEST(AtATerminal, AnInputTerminalThatGoesAwayIsAReadError) {
   // the input instead, as a terminal that hung up reports.
   for (const std::string typed : {"", "12"}) {
     SCOPED_TRACE("typed before the terminal went away: \"" + typed + "\"");
+#if defined(LINE_EDITOR_BUILT)
+    // The line editor shows the line where the program writes.
+    const std::string shown = typed;
+#else
+    // The input terminal echoes the keys itself, on a screen of its own.
+    const std::string shown;
+#endif
     TerminalSession terminal(kNumconv, withInput(TerminalSession::Input::ownTerminal));
     ASSERT_TRUE(terminal.waitForScreenToEndWith(kFirstBase));
     terminal.type(typed);
-    ASSERT_TRUE(terminal.waitForScreenToEndWith(kFirstBase + typed));
+    ASSERT_TRUE(terminal.waitForScreenToEndWith(kFirstBase + shown));
     ASSERT_TRUE(terminal.waitUntilIdle());
     terminal.hangUpInput();
     EXPECT_EQ(terminal.waitForExit(), 1);
     EXPECT_EQ(terminal.pipedErrors(), "numconv: read error: Input/output error\n");
     // The report starts on a line of its own.
-    EXPECT_TRUE(terminal.screen().ends_with(withCrLf(kFirstBase + typed + "\n")))
+    EXPECT_TRUE(terminal.screen().ends_with(withCrLf(kFirstBase + shown + "\n")))
         << terminal.screen();
   }
 }
