@@ -449,7 +449,7 @@ TEST(AtATerminal, AnInputTerminalThatGoesAwayIsAReadError) {
     SCOPED_TRACE("typed before the terminal went away: \"" + typed + "\"");
 #if defined(LINE_EDITOR_BUILT)
     // The line editor shows the line where the program writes.
-    const std::string shown = typed;
+    const std::string& shown = typed;
 #else
     // The input terminal echoes the keys itself, on a screen of its own.
     const std::string shown;
