@@ -15,7 +15,7 @@ if(WIN32)
   find_program(GROFF groff REQUIRED)
   set(manual_texts)
   foreach(program numconv decbin)
-    set(page "${PROJECT_SOURCE_DIR}/man/${program}.1")
+    set(page "${PROJECT_BINARY_DIR}/man/${program}.1")
     set(text "${PROJECT_BINARY_DIR}/manual/${program}.txt")
     add_custom_command(
       OUTPUT "${text}"
@@ -35,7 +35,7 @@ install(TARGETS numconv decbin RUNTIME COMPONENT numconv-tools)
 
 # Manual pages and the changelog are installed compressed, as Debian packages carry them, when
 # gzip is there; -n keeps the compressed files the same from build to build.
-set(man_pages "${PROJECT_SOURCE_DIR}/man/numconv.1" "${PROJECT_SOURCE_DIR}/man/decbin.1")
+set(man_pages ${manual_pages})
 set(changelog "${PROJECT_SOURCE_DIR}/packaging/changelog")
 find_program(GZIP gzip)
 if(GZIP)

@@ -1,6 +1,7 @@
 # Checks that everything that states the version states VERSION, the one in project(): the
-# programs' --version (PROGRAMS), the manual pages' headers (PAGES) and the latest entry of the
-# Debian changelog (CHANGELOG). The file and folder names of a release are checked by
+# programs' --version (PROGRAMS), the headers of the manual pages as the build wrote them from
+# man/*.1 (PAGES), and the latest entry of the Debian changelog (CHANGELOG), the one place besides
+# project() that writes it. The file and folder names of a release are checked by
 # packaging/check-release.
 set(disagreements "")
 
