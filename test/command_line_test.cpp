@@ -51,8 +51,8 @@ const std::string kDecbinHelp =
              "whole part, exact for every number a double holds.\n");
 
 std::string versionText(const std::string& name) {
-  return name +
-         " (numconv-tools) 1.0.0\n"
+  return name + " (numconv-tools) " + NUMCONV_TOOLS_VERSION +
+         "\n"
          "Copyright (c) 2026 The numconv-tools developers\n"
          "License MIT: <https://opensource.org/licenses/MIT>\n"
          "This is free software: you are free to change and redistribute it.\n"
