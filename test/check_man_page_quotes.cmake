@@ -3,18 +3,26 @@
 # and no hyphen added. Each page is rendered by groff for a terminal at 80 and at 60 columns, in
 # UTF-8 and in ASCII, and as the Windows zip's text (by MANUAL_TEXT, the script that makes it).
 # What the programs write is taken from the programs themselves: each is run on answers that bring
-# out every text it has, and each quoted text must stand within one line of what it wrote. decbin's
-# example, in every rendering, must show the empty lines decbin writes, with nothing on them.
+# out every text it has, plain and with --explain, and each quoted text must stand within one line
+# of what it wrote. Each example session a page shows, in every rendering, must show what the
+# program writes on its answers, its empty lines included, with nothing on them.
 #
-#   cmake -DGROFF=... -DMANUAL_TEXT=cmake/manual_text.cmake -DMAN_DIR=man -DWORK=folder
+#   cmake -DGROFF=... -DMANUAL_TEXT=cmake/manual_text.cmake -DMAN_DIR=build/man -DWORK=folder
 #         -DPROGRAMS=path/numconv;path/decbin -P check_man_page_quotes.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
 # The answers that make each program write every text: numconv each base warning, and the refusal
-# of the bases -1, 0 and 1; decbin its heading.
+# of the bases -1, 0 and 1; decbin its heading; and, with --explain, the lines of working decbin's
+# page quotes.
 set(answers_numconv "10 2 10\n16 2 255\n10 16 255\n12 16 255\n10 -1 0 1 2 5\n")
 set(answers_decbin "5\n")
+set(explained_answers_decbin "0.3\n0.123457\n0.123456\n9007199254740993.5\n")
+
+# The example sessions each page shows: the arguments of the session's command line, then the
+# answers typed in it.
+set(examples_numconv "--explain|10 2 -5\n7 -2 6\n")
+set(examples_decbin "|5.5\n-5 0.75\n" "--explain|-5.625\n")
 
 # Sets `result` to the texts between pairs of double quotes in `text`, each with its line breaks
 # (and the indentation after them) turned into one blank, as a reader takes them, in the variables
@@ -42,21 +50,34 @@ function(quoted_texts result text)
   set(${result} ${count} PARENT_SCOPE)
 endfunction()
 
-# decbin's example shows its empty lines as decbin writes them. Sets `result` to the example in
-# `text` as decbin itself wrote it: without its indentation, the words before it, the shell's lines
-# before and after, and the answers typed at the prompts, each of which ended its line on the
-# screen before decbin began its own with a line break.
-set(example_answers_decbin "5.5\n-5 0.75\n")
-function(example_as_written result text)
+# Sets `result` to the example session of `program` with `arguments` in the rendered page `text`
+# as the program itself wrote it, or to "(no such example)": the lines between the shell's line
+# that starts the program and the shell's next prompt, without their indentation, without the
+# answers typed at the prompts (each of which ended its line on the screen before the program
+# went on), and with the end of input at the last prompt as the line break the program writes
+# there. Blanks at the ends of lines, which a page cannot show, are dropped.
+function(example_as_written result text program arguments)
   string(REPLACE "\r" "" text "${text}")
   string(REPLACE "−" "-" text "${text}")
-  string(REGEX REPLACE ".*\nEXAMPLES\n" "\n" example "${text}")
-  string(REGEX REPLACE "\n+SEE ALSO\n.*" "\n" example "${example}")
-  string(REPLACE "\n       " "\n" example "${example}")
-  string(REGEX REPLACE "^.*\n[$>] [^\n]*decbin[^\n]*\n" "" example "${example}")
-  string(REGEX REPLACE "[^\n]*\n$" "" example "${example}")
-  string(REGEX REPLACE "(Enter number:)  [^\n^]+\n\n" "\\1\n" example "${example}")
-  string(REGEX REPLACE "(Enter number:)  \\^[DZ]\n$" "\\1\n" example "${example}")
+  string(REGEX REPLACE ".*\nEXAMPLES\n" "\n" examples "${text}")
+  string(REGEX REPLACE "\n+SEE ALSO\n.*" "\n" examples "${examples}")
+  string(REPLACE "\n       " "\n" examples "${examples}")
+  if(NOT arguments STREQUAL "")
+    set(arguments " ${arguments}")
+  endif()
+  string(REGEX MATCH "\n[$>] [^ \n]*${program}[^ \n]*${arguments}\n" start "${examples}")
+  if(start STREQUAL "")
+    set(${result} "(no such example)" PARENT_SCOPE)
+    return()
+  endif()
+  string(FIND "${examples}" "${start}" at)
+  string(LENGTH "${start}" length)
+  math(EXPR at "${at} + ${length}")
+  string(SUBSTRING "${examples}" ${at} -1 example)
+  string(REGEX REPLACE "\n[$>]\n.*" "\n" example "${example}")
+  string(REGEX REPLACE "(Enter [^:\n]*:  )\\^[DZ]\n$" "\\1\n" example "${example}")
+  string(REGEX REPLACE "(Enter [^:\n]*:  )[^\n]+\n" "\\1" example "${example}")
+  string(REGEX REPLACE " +\n" "\n" example "${example}")
   set(${result} "${example}" PARENT_SCOPE)
 endfunction()
 
@@ -71,12 +92,25 @@ foreach(program_path IN LISTS PROGRAMS)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${program} ended with ${status} on its answers")
   endif()
-  if(DEFINED example_answers_${program})
-    file(WRITE "${WORK}/${program}.example" "${example_answers_${program}}")
-    execute_process(COMMAND "${program_path}" INPUT_FILE "${WORK}/${program}.example"
-                    OUTPUT_VARIABLE example_written)
-    string(REGEX REPLACE " +\n" "\n" example_written "${example_written}")
+  if(DEFINED explained_answers_${program})
+    file(WRITE "${WORK}/${program}.explained" "${explained_answers_${program}}")
+    execute_process(COMMAND "${program_path}" --explain INPUT_FILE "${WORK}/${program}.explained"
+                    OUTPUT_VARIABLE explained RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${program} --explain ended with ${status} on its answers")
+    endif()
+    string(APPEND written "${explained}")
   endif()
+  set(example_number 0)
+  foreach(example IN LISTS examples_${program})
+    math(EXPR example_number "${example_number} + 1")
+    string(REGEX REPLACE "\\|.*" "" arguments_${example_number} "${example}")
+    string(REGEX REPLACE "^[^|]*\\|" "" answers "${example}")
+    file(WRITE "${WORK}/${program}.example" "${answers}")
+    execute_process(COMMAND "${program_path}" ${arguments_${example_number}}
+                    INPUT_FILE "${WORK}/${program}.example" OUTPUT_VARIABLE example_written)
+    string(REGEX REPLACE " +\n" "\n" example_written_${example_number} "${example_written}")
+  endforeach()
 
   # Every quote the page's source opens it closes, and every rendering shows those marks alone.
   file(READ "${page}" source)
@@ -111,14 +145,16 @@ foreach(program_path IN LISTS PROGRAMS)
       endif()
     endif()
 
-    if(DEFINED example_answers_${program})
-      example_as_written(example_shown "${text}")
-      if(NOT example_shown STREQUAL example_written)
-        message(NOTICE "${page} (${rendering}) shows its example otherwise than ${program} "
-                       "writes it:\n${example_shown}\n${program} writes:\n${example_written}")
+    foreach(number RANGE 1 ${example_number})
+      example_as_written(example_shown "${text}" ${program} "${arguments_${number}}")
+      if(NOT example_shown STREQUAL example_written_${number})
+        string(STRIP "${program} ${arguments_${number}}" command)
+        message(NOTICE "${page} (${rendering}) shows its example of `${command}` otherwise than "
+                       "${program} writes it:\n${example_shown}\n${program} writes:\n"
+                       "${example_written_${number}}")
         math(EXPR failures "${failures} + 1")
       endif()
-    endif()
+    endforeach()
     string(REGEX MATCHALL "\"" shown_marks "${text}")
     list(LENGTH shown_marks shown)
     if(NOT shown EQUAL marks)
