@@ -47,7 +47,7 @@ if(NOT CODESPELL)
 else()
   add_custom_target(
     spell-check
-    COMMAND "${CODESPELL}" README.md HACKING.md man packaging cmake .ci bench CMakeLists.txt
+    COMMAND "${CODESPELL}" README.md HACKING.md docs man packaging cmake .ci bench CMakeLists.txt
             CMakePresets.json web/site web/test web/CMakeLists.txt web/package.json web/embed_wasm.js
             web/embedded_wasm.js web/run_in_node.js web/measure_page_load.mjs web/eslint.config.mjs
             web/service_worker.js web/write_service_worker.mjs web/make_icons.mjs
