@@ -28,18 +28,6 @@ void Dialogue::writeDecimal(std::int64_t value) {
   write({digits, static_cast<std::size_t>(end - digits)});
 }
 
-int Dialogue::receiveMore() {
-  // Everything received has been moved past: what comes next takes its place.
-  const std::size_t length = receive(received_.data(), received_.size());
-  if (length == 0) {
-    return kEnd;
-  }
-  movedPastBefore_ += receivedLength_;
-  receivedLength_ = length;
-  unread_ = received_.data();
-  return std::char_traits<char>::to_int_type(*unread_);
-}
-
 std::size_t Dialogue::receive(char* into, std::size_t room) {
   assert(room > 0);
   if (inputEnded_) {
@@ -120,14 +108,13 @@ std::string_view Dialogue::peekWord(std::size_t most) {
     const char* const end = std::find_if(unread_, unread_ + std::min(available, most),
                                          [](char character) { return isBlank(character); });
     const auto length = static_cast<std::size_t>(end - unread_);
-    if (length < available || length == most || !receiveAfterUnread()) {
+    if (length < available || length == most || receiveMore() == kEnd) {
       return {unread_, length};
     }
   }
 }
 
-bool Dialogue::receiveAfterUnread() {
-  // The unread characters go to the front, and what the input holds after them.
+int Dialogue::receiveMore() {
   const auto unreadLength = static_cast<std::size_t>(received_.data() + receivedLength_ - unread_);
   movedPastBefore_ += static_cast<std::uint64_t>(unread_ - received_.data());
   std::memmove(received_.data(), unread_, unreadLength);
@@ -136,7 +123,7 @@ bool Dialogue::receiveAfterUnread() {
   const std::size_t length =
       receive(received_.data() + receivedLength_, received_.size() - receivedLength_);
   receivedLength_ += length;
-  return length > 0;
+  return length > 0 ? std::char_traits<char>::to_int_type(*unread_) : kEnd;
 }
 
 }  // namespace console

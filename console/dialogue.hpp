@@ -113,8 +113,9 @@ class Dialogue {
   static constexpr int kEnd = std::char_traits<char>::eof();
 
  private:
+  // Moves the characters not yet moved past to the front and receives after them what the input
+  // holds. Gives the character at hand, or kEnd where nothing more came: the input has ended.
   int receiveMore();
-  bool receiveAfterUnread();
   // Reads into `into` what the input holds, at most `room` characters and at least one; waits, and
   // flushes the output first, only when it holds nothing yet. 0 once the input has ended: that is
   // kept, and the input never read again.
