@@ -46,7 +46,8 @@ constexpr std::string_view kUnusableBaseWarningEnd =
 struct PlainAnswers {
   static std::int32_t read(console::Dialogue& dialogue, std::string_view /*question*/,
                            std::int32_t defaultValue) {
-    return readInt32(dialogue).value_or(defaultValue);
+    const Int32Reading reading = readInt32(dialogue);
+    return reading.kind == Int32Reading::Kind::kRead ? reading.value : defaultValue;
   }
   void noteFirstBase(std::int32_t /*base*/) {}
   void noteSecondBase(std::int32_t /*base*/) {}
@@ -61,15 +62,15 @@ class NotedAnswers {
                     std::int32_t defaultValue) {
     dialogue.skipToAnswer();
     const console::TypedWord word(dialogue);
-    const std::optional<std::int32_t> value = readInt32(dialogue);
-    if (!value) {
-      notes_.add(failedAnswerNote(word, question, defaultValue));
+    const Int32Reading reading = readInt32(dialogue);
+    if (reading.kind != Int32Reading::Kind::kRead) {
+      notes_.add(failedAnswerNote(word, reading.kind, question, defaultValue));
       return defaultValue;
     }
     if (console::leftPartOfWord(dialogue)) {
       notes_.add(console::partlyTakenNote(word, dialogue));
     }
-    return *value;
+    return reading.value;
   }
 
   void noteFirstBase(std::int32_t base) {
@@ -102,16 +103,11 @@ class NotedAnswers {
   }
 
  private:
-  // A word with digits failed only for being out of range.
-  static console::Note failedAnswerNote(const console::TypedWord& word, std::string_view question,
-                                        std::int32_t defaultValue) {
+  static console::Note failedAnswerNote(const console::TypedWord& word, Int32Reading::Kind failure,
+                                        std::string_view question, std::int32_t defaultValue) {
     console::FixedText<12> defaultText;
     defaultText.appendDecimal(defaultValue);
-    std::string_view typed = word.firstBytes();
-    if (typed.starts_with('-') || typed.starts_with('+')) {
-      typed.remove_prefix(1);
-    }
-    if (typed.empty() || !console::isDigit(typed.front())) {
+    if (failure == Int32Reading::Kind::kNotANumber) {
       return console::notANumberNote(word, question, defaultText.view());
     }
     console::Note note;
@@ -198,7 +194,7 @@ void converse(console::Dialogue& dialogue, Answers& answers) {
 
 }  // namespace
 
-std::optional<std::int32_t> readInt32(console::Dialogue& dialogue) {
+Int32Reading readInt32(console::Dialogue& dialogue) {
   dialogue.skipToAnswer();
   int character = dialogue.peek();
   const bool negative = character == '-';
@@ -215,12 +211,16 @@ std::optional<std::int32_t> readInt32(console::Dialogue& dialogue) {
     character = dialogue.next();
   }
   const std::int64_t value = negative ? -magnitude : magnitude;
-  if (!anyDigit || value < std::numeric_limits<std::int32_t>::min() ||
+  if (!anyDigit) {
+    dialogue.discardRestOfWord();
+    return {0, Int32Reading::Kind::kNotANumber};
+  }
+  if (value < std::numeric_limits<std::int32_t>::min() ||
       value > std::numeric_limits<std::int32_t>::max()) {
     dialogue.discardRestOfWord();
-    return std::nullopt;
+    return {0, Int32Reading::Kind::kOutOfRange};
   }
-  return static_cast<std::int32_t>(value);
+  return {static_cast<std::int32_t>(value), Int32Reading::Kind::kRead};
 }
 
 void converseOneCycle(console::Dialogue& dialogue, const console::Options& options) {

@@ -1,17 +1,30 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "console/conversation.hpp"
 #include "console/dialogue.hpp"
 
 namespace numconv {
 
-// Reads one answer as a signed 32-bit decimal integer: an optional sign and decimal digits. An
-// answer with no digits or outside the 32-bit range gives nothing, and what is left of its word
-// is dropped so the next answer starts afresh.
-std::optional<std::int32_t> readInt32(console::Dialogue& dialogue);
+// How an answer was read as a signed 32-bit decimal integer: an optional sign and decimal digits.
+struct Int32Reading {
+  enum class Kind {
+    // `value` was read.
+    kRead,
+    // No digits.
+    kNotANumber,
+    // Digits of a number outside the 32-bit range.
+    kOutOfRange,
+  };
+
+  std::int32_t value = 0;
+  Kind kind = Kind::kRead;
+};
+
+// Reads one answer as a signed 32-bit decimal integer, and says how. What is left of a word that
+// fails is dropped, so the next answer starts afresh.
+Int32Reading readInt32(console::Dialogue& dialogue);
 
 // One cycle: two bases and a number asked for, warnings given, the number's digits written, and
 // with --explain the working behind them.
