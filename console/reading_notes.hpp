@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "console/dialogue.hpp"
@@ -20,18 +19,15 @@ namespace console {
 using Note = FixedText<3 * ShownText::capacity() + 128>;
 
 // An answer's word as typed, seen before it is read: where it begins and its first bytes, enough
-// to show it however long it is, and to read again a number typed in up to Dialogue::kMostPeeked
-// characters (decbin's working writes the fraction as typed).
+// to show it however long it is.
 class TypedWord {
  public:
   // `dialogue` must be at the first character of the answer.
   explicit TypedWord(Dialogue& dialogue) : start_(dialogue.position()) {
-    const std::string_view seen = dialogue.peekWord(kBytesKept);
+    const std::string_view seen = dialogue.peekWord(kBytesToShow);
     length_ = seen.size();
     std::copy(seen.begin(), seen.end(), bytes_.begin());
   }
-
-  [[nodiscard]] std::string_view firstBytes() const { return {bytes_.data(), length_}; }
 
   // The whole word, as the working shows it.
   [[nodiscard]] ShownText shown() const { return shownSafely(firstBytes(), false); }
@@ -43,26 +39,15 @@ class TypedWord {
     return shownSafely(firstBytes().substr(0, seen), count > length_);
   }
 
-  // The characters taken from the word as an answer once `dialogue` has moved past them, where
-  // they were all seen.
-  [[nodiscard]] std::optional<std::string_view> taken(const Dialogue& dialogue) const {
-    const std::uint64_t count = takenCount(dialogue);
-    if (count > length_) {
-      return std::nullopt;
-    }
-    return firstBytes().substr(0, static_cast<std::size_t>(count));
-  }
-
  private:
+  [[nodiscard]] std::string_view firstBytes() const { return {bytes_.data(), length_}; }
+
   [[nodiscard]] std::uint64_t takenCount(const Dialogue& dialogue) const {
     return dialogue.position() - start_;
   }
 
-  static constexpr std::size_t kBytesKept = Dialogue::kMostPeeked;
-  static_assert(kBytesKept >= kBytesToShow);
-
   std::uint64_t start_;
-  std::array<char, kBytesKept> bytes_;
+  std::array<char, kBytesToShow> bytes_;
   std::size_t length_ = 0;
 };
 

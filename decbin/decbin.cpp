@@ -11,6 +11,7 @@
 #include "decbin/binary_digits.hpp"
 #include "decbin/decimal_reader.hpp"
 #include "decbin/exact_decimal.hpp"
+#include "decbin/typed_fraction.hpp"
 #include "decbin/working.hpp"
 
 namespace decbin {
@@ -33,7 +34,7 @@ class NotedAnswers {
     word_.emplace(dialogue);
     const DecimalReading reading = readDecimalNoting(dialogue);
     notes_ = notesOf(*word_, reading, dialogue);
-    typed_ = reading.answer.failed ? std::nullopt : word_->taken(dialogue);
+    typedPlaces_ = reading.typedPlaces;
     return reading.answer;
   }
 
@@ -42,8 +43,8 @@ class NotedAnswers {
     dialogue.write(notes_.view());
     dialogue.write(workingOfWholePartBinaryDigits(value).view());
     dialogue.write(workingOfFraction(value).view());
-    if (typed_) {
-      dialogue.write(workingOfTypedFraction(*typed_, value).view());
+    if (typedPlaces_) {
+      dialogue.write(workingOfTypedFraction(typedPlaces_->view(), value).view());
     }
   }
 
@@ -87,7 +88,7 @@ class NotedAnswers {
 
   std::optional<console::TypedWord> word_;
   Notes notes_;
-  std::optional<std::string_view> typed_;
+  std::optional<TypedPlaces> typedPlaces_;
 };
 
 // Asks for a number and writes the binary digits of its whole part, and the working that

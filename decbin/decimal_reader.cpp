@@ -91,6 +91,16 @@ class Significand {
   // Whether the digits have a value other than 0.
   [[nodiscard]] bool anyNonZero() const { return count_ > 0; }
 
+  // The places of the fraction of the value times 10^exponent, for a number that a double holds.
+  // Such a number has at most 309 whole digits, so a non-zero digit beyond the kept ones lies
+  // hundreds of places after the point, more than kMostTypedPlaces.
+  [[nodiscard]] std::optional<TypedPlaces> fractionPlaces(std::int64_t exponent) const {
+    if (droppedNonZero_) {
+      return std::nullopt;
+    }
+    return typedFractionPlaces({digits_.data(), count_}, scale_ + exponent);
+  }
+
   // Whether the value times 10^exponent is `magnitude` exactly. A double has at most 767
   // significant digits, so a number with a non-zero digit beyond the 800 kept is none.
   [[nodiscard]] bool isExactly(double magnitude, std::int64_t exponent) const {
@@ -135,9 +145,10 @@ class Significand {
 };
 
 // Reads one decimal number as scanDecimal() says, and has `finish` (significand, sign,
-// exponent) give the value of one that does not fail.
+// exponent, how many characters the number took) give the value of one that does not fail.
 template <typename Finish>
 DecimalAnswer scan(console::Dialogue& dialogue, Finish finish) {
+  const std::uint64_t start = dialogue.position();
   int character = dialogue.peek();
   const bool negative = character == '-';
   if (negative || character == '+') {
@@ -161,7 +172,7 @@ DecimalAnswer scan(console::Dialogue& dialogue, Finish finish) {
     return {0, true};
   }
   if (character != 'e' && character != 'E') {
-    return finish(significand, negative, 0);
+    return finish(significand, negative, 0, dialogue.position() - start);
   }
 
   character = dialogue.next();
@@ -180,7 +191,8 @@ DecimalAnswer scan(console::Dialogue& dialogue, Finish finish) {
   if (!anyExponentDigit) {
     return {0, true};
   }
-  return finish(significand, negative, negativeExponent ? -exponent : exponent);
+  return finish(significand, negative, negativeExponent ? -exponent : exponent,
+                dialogue.position() - start);
 }
 
 // Reads one answer as scanDecimal() does, through `finish` as scan() does, and drops what is left
@@ -195,35 +207,42 @@ DecimalAnswer read(console::Dialogue& dialogue, Finish finish) {
   return answer;
 }
 
+// The value of a number that does not fail, for readers that need nothing more.
+constexpr auto kValueOf = [](Significand& significand, bool negative, std::int64_t exponent,
+                             std::uint64_t /*typedLength*/) {
+  return significand.toDouble(negative, exponent);
+};
+
 }  // namespace
 
 DecimalAnswer scanDecimal(console::Dialogue& dialogue) {
-  return scan(dialogue, [](Significand& significand, bool negative, std::int64_t exponent) {
-    return significand.toDouble(negative, exponent);
-  });
+  return scan(dialogue, kValueOf);
 }
 
 DecimalAnswer readDecimal(console::Dialogue& dialogue) {
-  return read(dialogue, [](Significand& significand, bool negative, std::int64_t exponent) {
-    return significand.toDouble(negative, exponent);
-  });
+  return read(dialogue, kValueOf);
 }
 
 DecimalReading readDecimalNoting(console::Dialogue& dialogue) {
   using Kind = DecimalReading::Kind;
   DecimalReading reading;
-  reading.answer =
-      read(dialogue, [&reading](Significand& significand, bool negative, std::int64_t exponent) {
-        const DecimalAnswer answer = significand.toDouble(negative, exponent);
-        if (answer.failed) {
-          reading.kind = Kind::kTooLarge;
-        } else if (answer.value == 0 && significand.anyNonZero()) {
-          reading.kind = Kind::kTooSmall;
-        } else if (!significand.isExactly(std::fabs(answer.value), exponent)) {
-          reading.kind = Kind::kNearest;
-        }
-        return answer;
-      });
+  reading.answer = read(dialogue, [&reading](Significand& significand, bool negative,
+                                             std::int64_t exponent, std::uint64_t typedLength) {
+    const DecimalAnswer answer = significand.toDouble(negative, exponent);
+    if (answer.failed) {
+      reading.kind = Kind::kTooLarge;
+      return answer;
+    }
+    if (answer.value == 0 && significand.anyNonZero()) {
+      reading.kind = Kind::kTooSmall;
+    } else if (!significand.isExactly(std::fabs(answer.value), exponent)) {
+      reading.kind = Kind::kNearest;
+    }
+    if (typedLength <= kMostTypedCharacters) {
+      reading.typedPlaces = significand.fractionPlaces(exponent);
+    }
+    return answer;
+  });
   if (reading.answer.failed && reading.kind != Kind::kTooLarge) {
     reading.kind = Kind::kNotANumber;
   }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "console/dialogue.hpp"
+#include "decbin/typed_fraction.hpp"
 
 namespace decbin {
 
@@ -40,6 +43,10 @@ struct DecimalReading {
 
   DecimalAnswer answer;
   Kind kind = Kind::kExact;
+  // The decimal places of the fraction of the number's magnitude as typed, as
+  // typedFractionPlaces() gives them, for a number that did not fail and was typed in up to
+  // kMostTypedCharacters characters; nothing otherwise.
+  std::optional<TypedPlaces> typedPlaces;
 };
 
 // Reads one answer as readDecimal() does, and says how.

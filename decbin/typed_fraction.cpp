@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
-#include <numeric>
 
 #include "decbin/large_whole.hpp"
 
 namespace decbin {
 namespace {
-
-// Saturated far beyond any exponent that could still leave places, however many digits follow.
-constexpr std::int64_t kHugeExponent = std::int64_t{1} << 40;
 
 // How many times `prime` divides `number`, counted up to `most`: the copy is divided until a
 // remainder is left.
@@ -25,53 +21,26 @@ int multiplicity(LargeWhole number, std::uint32_t prime, int most) {
 
 }  // namespace
 
-std::optional<TypedPlaces> typedFractionPlaces(std::string_view number) {
-  if (number.starts_with('-') || number.starts_with('+')) {
-    number.remove_prefix(1);
-  }
-  const std::size_t mark = std::min(number.find_first_of("eE"), number.size());
-  std::int64_t exponent = 0;
-  if (mark < number.size()) {
-    std::string_view exponentDigits = number.substr(mark + 1);
-    const bool negativeExponent = exponentDigits.starts_with('-');
-    if (negativeExponent || exponentDigits.starts_with('+')) {
-      exponentDigits.remove_prefix(1);
-    }
-    exponent = std::accumulate(exponentDigits.begin(), exponentDigits.end(), std::int64_t{0},
-                               [](std::int64_t sum, char digit) {
-                                 return std::min(sum * 10 + (digit - '0'), kHugeExponent);
-                               });
-    exponent = negativeExponent ? -exponent : exponent;
-  }
-
-  // The digits typed before the exponent, without the point, are those of the number; the
-  // exponent moves its point from behind the whole digits typed to behind `whole` of them.
-  const std::string_view typed = number.substr(0, mark);
-  const std::size_t point = std::min(typed.find('.'), typed.size());
-  const std::size_t digitCount = typed.size() - (point < typed.size() ? 1 : 0);
-  const auto digit = [typed, point](std::size_t index) {
-    return typed[index < point ? index : index + 1];
-  };
-  const std::int64_t whole = static_cast<std::int64_t>(point) + exponent;
+std::optional<TypedPlaces> typedFractionPlaces(std::string_view digits, std::int64_t scale) {
+  // The digits from `firstPlace` on are those of the fraction, after `leadingZeros` zeros.
+  const std::int64_t whole = static_cast<std::int64_t>(digits.size()) + scale;
   const auto firstPlace = static_cast<std::size_t>(
-      std::clamp<std::int64_t>(whole, 0, static_cast<std::int64_t>(digitCount)));
-  std::size_t end = digitCount;
-  while (end > firstPlace && digit(end - 1) == '0') {
-    --end;
+      std::clamp<std::int64_t>(whole, 0, static_cast<std::int64_t>(digits.size())));
+  const std::int64_t leadingZeros = whole < 0 ? -whole : 0;
+  std::string_view fraction = digits.substr(firstPlace);
+  while (fraction.ends_with('0')) {
+    fraction.remove_suffix(1);
   }
   TypedPlaces places;
-  if (end <= firstPlace) {
+  if (fraction.empty()) {
     return places;
   }
-  const std::int64_t leadingZeros = whole < 0 ? -whole : 0;
-  if (leadingZeros + static_cast<std::int64_t>(end - firstPlace) >
+  if (leadingZeros + static_cast<std::int64_t>(fraction.size()) >
       static_cast<std::int64_t>(kMostTypedPlaces)) {
     return std::nullopt;
   }
   places.append(static_cast<std::size_t>(leadingZeros), '0');
-  for (std::size_t index = firstPlace; index < end; ++index) {
-    places.append(digit(index));
-  }
+  places.append(fraction);
   return places;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -12,14 +13,16 @@ namespace decbin {
 // places make a numerator and a denominator of up to 133 bits, and a period of up to 28 digits.
 inline constexpr std::size_t kMostTypedPlaces = 40;
 
+// The most characters of a number whose fraction as typed the working shows: one typed longer is
+// not one a person reads place by place, and its working leaves the line out.
+inline constexpr std::size_t kMostTypedCharacters = 1024;
+
 using TypedPlaces = console::FixedText<kMostTypedPlaces>;
 
-// The decimal places of the fraction of a number's magnitude as typed, without trailing zeros:
-// "-12.3400e-1" has the places 234, "25e-2" 25, "1e-40" thirty-nine zeros and a 1, "7" and "5.0"
-// none. Nothing when there are more than kMostTypedPlaces. `number` is what the decimal reader
-// took as a number: an optional sign, digits with at most one point, and an optional exponent
-// ('e' or 'E', an optional sign and digits).
-std::optional<TypedPlaces> typedFractionPlaces(std::string_view number);
+// The decimal places of the fraction of `digits` times 10 to the power of `scale`, without
+// trailing zeros: "234" for 1234 and -3, "25" for 25 and -2, thirty-nine zeros and a 1 for 1 and
+// -40, none for 7 and 0 or 50 and -1. Nothing when there are more than kMostTypedPlaces.
+std::optional<TypedPlaces> typedFractionPlaces(std::string_view digits, std::int64_t scale);
 
 // The most binary digits of an expansion written out.
 inline constexpr std::size_t kMostExpansionDigits = 64;

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string_view>
 
 #include "console/working_form.hpp"
@@ -204,13 +203,12 @@ FractionWorking workingOfFraction(double value) {
   return working;
 }
 
-TypedFractionWorking workingOfTypedFraction(std::string_view typed, double value) {
+TypedFractionWorking workingOfTypedFraction(std::string_view places, double value) {
   TypedFractionWorking working;
-  const std::optional<TypedPlaces> places = typedFractionPlaces(typed);
-  if (!places || places->view().empty()) {
+  if (places.empty()) {
     return working;
   }
-  const BinaryExpansion expansion = binaryExpansionOf(places->view());
+  const BinaryExpansion expansion = binaryExpansionOf(places);
   const std::string_view digits = expansion.firstDigits.view();
   const bool ends = expansion.period.view().empty();
   if (ends) {
@@ -226,7 +224,7 @@ TypedFractionWorking workingOfTypedFraction(std::string_view typed, double value
 
   working.append(console::kWorkingIndent);
   working.append("As typed, the fraction ");
-  appendFraction(working, places->view());
+  appendFraction(working, places);
   working.append(" is .");
   if (ends) {
     working.append(digits);

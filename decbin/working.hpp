@@ -46,11 +46,11 @@ FractionWorking workingOfFraction(double value);
 // the words around them.
 using TypedFractionWorking = console::FixedText<256>;
 
-// The line on the fraction as typed, for a number that the decimal reader took as `typed` and
-// read as `value`: where the fraction of the number's magnitude as typed, in plain decimal
-// without trailing zeros, has at most kMostTypedPlaces places (typed_fraction.hpp) and is not
-// exactly the fraction of `value`, its binary expansion, worked out from the typed digits with
-// integers; nothing otherwise, nor for a fraction of more places. For 0.1 and 0.2:
+// The line on the fraction as typed, for a number whose magnitude's fraction as typed has the
+// decimal `places` (DecimalReading::typedPlaces) and that was read as `value`: where that
+// fraction is not exactly the fraction of `value`, its binary expansion, worked out from the
+// typed digits with integers; nothing otherwise, nor for a whole number (no places). For 0.1 and
+// 0.2:
 //     As typed, the fraction 0.1 is .0(0011) in binary: the digits in brackets repeat without end
 //     As typed, the fraction 0.2 is .(0011) in binary: the digits in brackets repeat without end
 // Where the digits before the block and the block together are more than 64, the first 64, then
@@ -63,6 +63,6 @@ using TypedFractionWorking = console::FixedText<256>;
 // 9007199254740993.5 does, read as 9007199254740994:
 //     As typed, the fraction 0.5 is .1 in binary
 // `value` must be finite.
-TypedFractionWorking workingOfTypedFraction(std::string_view typed, double value);
+TypedFractionWorking workingOfTypedFraction(std::string_view places, double value);
 
 }  // namespace decbin

@@ -203,6 +203,10 @@ inline std::vector<Transcript> explained() {
                  explainedCycle("", "    Too small for a double: taken as 0\n" + kEmptyAnswer) +
                      explainedCycle("", "    Too small for a double: taken as 0\n" + kEmptyAnswer) +
                      kEnd},
+      // An exponent of 2^64 + 1, which a count that wrapped around would take for 1.
+      Transcript{
+          "ExponentBeyondTwoToTheSixtyFour", "5e-18446744073709551617\n",
+          explainedCycle("", "    Too small for a double: taken as 0\n" + kEmptyAnswer) + kEnd},
       Transcript{
           "RestOfAWordIsTheNextAnswer", "5.5.5abc\n",
           explainedCycle("101",

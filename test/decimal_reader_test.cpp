@@ -9,6 +9,7 @@
 #include <ios>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -210,6 +211,61 @@ TEST(DecimalReader, GivesEachFailureItsValueAndDropsTheRestOfTheWord) {
     const decbin::DecimalAnswer answer = decbin::readDecimal(dialogue);
     EXPECT_EQ(answer.value, value);
     EXPECT_EQ(answer.failed, failed);
+  }
+}
+
+// The places of the fraction typed, wherever the point and the exponent put them, for a number
+// that was read and typed in up to 1024 characters.
+TEST(DecimalReader, HandsOnThePlacesOfTheFractionAsTyped) {
+  struct Case {
+    std::string typed;
+    std::optional<std::string> places;
+  };
+  const std::vector<Case> cases = {
+      {"0.1", "1"},
+      {"-0.1", "1"},
+      {"+.5", "5"},
+      {"0.10000", "1"},
+      {"0.1x", "1"},
+      {"5", ""},
+      {"5.", ""},
+      {"-0", ""},
+      {"25e-2", "25"},
+      {"12.3400e-1", "234"},
+      {"123456789e-3", "789"},
+      {"1.25E1", "5"},
+      {"1.5e+3", ""},
+      {"100e-2", ""},
+      {".5E-3", "0005"},
+      {"9007199254740993.5", "5"},
+      {"1e-40", std::string(39, '0') + "1"},
+      {"0." + std::string(39, '0') + "1", std::string(39, '0') + "1"},
+      {"1e-41", std::nullopt},
+      {"0." + std::string(40, '0') + "1", std::nullopt},
+      {"0.5" + std::string(39, '0') + "1", std::nullopt},
+      {"1" + std::string(50, '0') + ".5e-50", std::nullopt},
+      {"1" + std::string(50, '0') + "e-45", ""},
+      {"0.000e-50", ""},
+      {"1e-99999999999999999999", std::nullopt},
+      // An exponent of 2^64 + 1, which a count that wrapped around would take for 1.
+      {"5e-18446744073709551617", std::nullopt},
+      {"5" + std::string(900, '0') + ".5e-880", std::nullopt},
+      {"0.1" + std::string(1021, '0'), "1"},
+      {"0.1" + std::string(1022, '0'), std::nullopt},
+      {"1e99999999999999999999", std::nullopt},
+      {"5e", std::nullopt},
+      {".5e", std::nullopt},
+      {"x", std::nullopt}};
+  for (const auto& [typed, places] : cases) {
+    SCOPED_TRACE(typed.substr(0, 60));
+    std::istringstream input(typed);
+    std::ostringstream output;
+    console::Dialogue dialogue(input, output);
+    const decbin::DecimalReading reading = decbin::readDecimalNoting(dialogue);
+    ASSERT_EQ(reading.typedPlaces.has_value(), places.has_value());
+    if (places) {
+      EXPECT_EQ(reading.typedPlaces->view(), *places);
+    }
   }
 }
 

@@ -825,45 +825,4 @@ TEST(TypedFraction, OfSomeFractionsOfSevenAndEightPlacesIsThatOfLongDivision) {
   }
 }
 
-// The places of the fraction typed, wherever the point and the exponent put them.
-TEST(TypedFraction, PlacesAreThoseOfTheMagnitudeAsTyped) {
-  struct Case {
-    std::string typed;
-    std::optional<std::string> places;
-  };
-  const std::vector<Case> cases = {{"0.1", "1"},
-                                   {"-0.1", "1"},
-                                   {"+.5", "5"},
-                                   {"0.10000", "1"},
-                                   {"5", ""},
-                                   {"5.", ""},
-                                   {"-0", ""},
-                                   {"25e-2", "25"},
-                                   {"12.3400e-1", "234"},
-                                   {"123456789e-3", "789"},
-                                   {"1.25E1", "5"},
-                                   {"1.5e+3", ""},
-                                   {"100e-2", ""},
-                                   {".5E-3", "0005"},
-                                   {"9007199254740993.5", "5"},
-                                   {"1e-40", std::string(39, '0') + "1"},
-                                   {"0." + std::string(39, '0') + "1", std::string(39, '0') + "1"},
-                                   {"1e-41", std::nullopt},
-                                   {"0." + std::string(40, '0') + "1", std::nullopt},
-                                   {"0.5" + std::string(39, '0') + "1", std::nullopt},
-                                   {"1" + std::string(50, '0') + ".5e-50", std::nullopt},
-                                   {"1" + std::string(50, '0') + "e-45", ""},
-                                   {"0.000e-50", ""},
-                                   {"1e-99999999999999999999", std::nullopt},
-                                   {"1e99999999999999999999", ""}};
-  for (const auto& [typed, places] : cases) {
-    SCOPED_TRACE(typed);
-    const std::optional<decbin::TypedPlaces> found = decbin::typedFractionPlaces(typed);
-    ASSERT_EQ(found.has_value(), places.has_value());
-    if (places) {
-      EXPECT_EQ(found->view(), *places);
-    }
-  }
-}
-
 }  // namespace
