@@ -1,11 +1,11 @@
 #include "decbin/working.hpp"
 
-#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 
 #include "console/working_form.hpp"
 #include "decbin/double_parts.hpp"
@@ -20,27 +20,6 @@ namespace {
 constexpr std::size_t kMostStepsShown = 64;
 constexpr console::Elision kDivisionLines{kMostStepsShown, "divisions"};
 constexpr console::Elision kDoublingLines{kMostStepsShown, "doublings"};
-
-// "Check: 1*2^2 + 0*2^1 + 1*2^0 = 4 + 0 + 1 = 5", of a whole number below 2^64.
-void appendCheck(Working& working, std::uint64_t whole) {
-  const auto digitCount = static_cast<int>(std::bit_width(whole));
-  working.append(console::kWorkingIndent);
-  working.append("Check: ");
-  for (int place = digitCount; place-- > 0;) {
-    working.appendDecimal((whole >> place) & 1);
-    working.append("*2^");
-    working.appendDecimal(place);
-    working.append(place > 0 ? " + " : " = ");
-  }
-  if (digitCount > 1) {
-    for (int place = digitCount; place-- > 0;) {
-      working.appendDecimal(whole & (std::uint64_t{1} << place));
-      working.append(place > 0 ? " + " : " = ");
-    }
-  }
-  working.appendDecimal(whole);
-  working.append('\n');
-}
 
 // A fraction below 1 from its decimal places, none of them trailing zeros: "0.625", or "0".
 template <std::size_t Capacity>
@@ -80,34 +59,19 @@ void appendDoubling(FractionWorking& working, DecimalPlaces& places) {
   places.append(kept);
 }
 
-// A dividend in 64 bits where it fits, which costs a fraction of one in LargeWhole.
-void appendWhole(Working& working, std::uint64_t whole) {
-  working.appendDecimal(whole);
-}
-void appendWhole(Working& working, const LargeWhole& whole) {
-  whole.appendTo(working, 1);
-}
-std::uint64_t halve(std::uint64_t& whole) {
-  const std::uint64_t remainder = whole % 2;
-  whole /= 2;
-  return remainder;
-}
-std::uint64_t halve(LargeWhole& whole) {
-  return whole.divideBy(2);
-}
+// The divisions of a whole part are by 2.
+constexpr std::integral_constant<int, 2> kBinary;
 
-// "D / 2 = Q remainder R", and `dividend` left as Q.
-template <typename Whole>
-void appendDivision(Working& working, Whole& dividend) {
-  working.append(console::kWorkingIndent);
-  appendWhole(working, dividend);
-  working.append(" / 2 = ");
-  const std::uint64_t remainder = halve(dividend);
-  appendWhole(working, dividend);
-  working.append(" remainder ");
-  working.appendDecimal(remainder);
-  working.append('\n');
-}
+// Leaves a dividend halved and gives the remainder: in 64 bits where it fits, which costs a
+// fraction of a division in LargeWhole.
+struct Halve {
+  std::uint64_t operator()(std::uint64_t& whole) const {
+    const std::uint64_t remainder = whole % 2;
+    whole /= 2;
+    return remainder;
+  }
+  std::uint32_t operator()(LargeWhole& whole) const { return whole.divideBy(2); }
+};
 
 }  // namespace
 
@@ -139,7 +103,7 @@ Working workingOfWholePartBinaryDigits(double value) {
       [&working, &whole, &magnitude](std::size_t begin, std::size_t end) {
         if (begin == 0 && whole.digitCount > std::numeric_limits<std::uint64_t>::digits) {
           for (std::size_t step = begin; step < end; ++step) {
-            appendDivision(working, magnitude);
+            console::appendDivision(working, magnitude, kBinary, Halve{});
           }
           return;
         }
@@ -149,14 +113,16 @@ Working workingOfWholePartBinaryDigits(double value) {
         std::uint64_t dividend =
             shift < 0 ? whole.significand << -shift : whole.significand >> shift;
         for (std::size_t step = begin; step < end; ++step) {
-          appendDivision(working, dividend);
+          console::appendDivision(working, dividend, kBinary, Halve{});
         }
       },
       [&working](std::string_view gap) { working.append(gap); });
-  working.append(console::kWorkingIndent);
-  working.append("The remainders from the last to the first are the binary digits\n");
+  console::appendDigitsFromRemainders(working, "binary digits\n");
   if (whole.digitCount <= std::numeric_limits<std::uint64_t>::digits) {
-    appendCheck(working, whole.significand << whole.scale);
+    const std::uint64_t wholePart = whole.significand << whole.scale;
+    console::appendCheck<std::uint64_t>(working, kBinary, whole.digitCount, [wholePart](int place) {
+      return (wholePart >> place) & 1;
+    });
   }
   return working;
 }

@@ -14,17 +14,6 @@ namespace {
 constexpr std::int32_t kLargestLetterBase = 36;
 constexpr std::string_view kDigitSymbols = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// A value in a sum or a product, in parentheses when negative: "+ (-4)" rather than "+ -4".
-void appendTerm(Working& working, std::int64_t value) {
-  if (value < 0) {
-    working.append('(');
-    working.appendDecimal(value);
-    working.append(')');
-  } else {
-    working.appendDecimal(value);
-  }
-}
-
 }  // namespace
 
 Working workingOfDigitsInBase(std::int32_t number, std::int32_t base) {
@@ -40,52 +29,30 @@ Working workingOfDigitsInBase(std::int32_t number, std::int32_t base) {
     dividends[place] = dividends[place + 1] * base + leastSignificantFirst[place];
   }
   for (std::size_t place = 0; place < count; ++place) {
-    working.append(console::kWorkingIndent);
-    working.appendDecimal(dividends[place]);
-    working.append(" / ");
-    working.appendDecimal(base);
-    working.append(" = ");
-    working.appendDecimal(dividends[place + 1]);
-    working.append(" remainder ");
-    working.appendDecimal(leastSignificantFirst[place]);
-    working.append('\n');
+    std::int64_t dividend = dividends[place];
+    console::appendDivision(working, dividend, base, [&](std::int64_t& quotient) {
+      quotient = dividends[place + 1];
+      return leastSignificantFirst[place];
+    });
   }
 
-  working.append(console::kWorkingIndent);
-  working.append(count == 1 ? "The remainder is the only digit: "
-                            : "The remainders from the last to the first are the digits: ");
+  if (count == 1) {
+    working.append(console::kWorkingIndent);
+    working.append("The remainder is the only digit: ");
+  } else {
+    console::appendDigitsFromRemainders(working, "digits: ");
+  }
   for (std::size_t place = count; place-- > 0;) {
     working.appendDecimal(leastSignificantFirst[place]);
     working.append(place > 0 ? ", " : "\n");
   }
 
   // |base| to the power of the highest place is at most |number|, so every power, product and
-  // partial sum here fits in 64 bits.
-  std::array<std::int64_t, kMostDigits> powers{1};
-  for (std::size_t place = 1; place < count; ++place) {
-    powers[place] = powers[place - 1] * base;
-  }
-  working.append(console::kWorkingIndent);
-  working.append("Check: ");
-  for (std::size_t place = count; place-- > 0;) {
-    appendTerm(working, leastSignificantFirst[place]);
-    working.append('*');
-    appendTerm(working, base);
-    working.append('^');
-    working.appendDecimal(place);
-    working.append(place > 0 ? " + " : " = ");
-  }
-  std::int64_t sum = 0;
-  for (std::size_t place = count; place-- > 0;) {
-    const std::int64_t product = leastSignificantFirst[place] * powers[place];
-    sum += product;
-    if (count > 1) {
-      appendTerm(working, product);
-      working.append(place > 0 ? " + " : " = ");
-    }
-  }
-  working.appendDecimal(sum);
-  working.append('\n');
+  // partial sum fits in 64 bits.
+  console::appendCheck<std::int64_t>(
+      working, base, static_cast<int>(count), [&leastSignificantFirst](int place) {
+        return std::int64_t{leastSignificantFirst[static_cast<std::size_t>(place)]};
+      });
 
   if (base > kLargestSingleDigitBase && base <= kLargestLetterBase && number >= 0) {
     working.append(console::kWorkingIndent);
