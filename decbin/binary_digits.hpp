@@ -1,11 +1,12 @@
 #pragma once
 
 #include "console/fixed_text.hpp"
+#include "decbin/double_parts.hpp"
 
 namespace decbin {
 
-// A sign and the 1024 digits of the largest double's whole part.
-using BinaryDigits = console::FixedText<1 + 1024>;
+// A sign and the digits of the largest double's whole part.
+using BinaryDigits = console::FixedText<1 + kMostWholeBinaryDigits>;
 
 // The binary digits of the whole part of `value`, exact for every finite double: a minus sign
 // for a negative value, then the digits of its magnitude's whole part, most significant first.

@@ -92,8 +92,8 @@ class Significand {
   [[nodiscard]] bool anyNonZero() const { return count_ > 0; }
 
   // The places of the fraction of the value times 10^exponent, for a number that a double holds.
-  // Such a number has at most 309 whole digits, so a non-zero digit beyond the kept ones lies
-  // hundreds of places after the point, more than kMostTypedPlaces.
+  // Such a number has at most kMostWholeDecimalDigits whole digits, so a non-zero digit beyond
+  // the kept ones lies hundreds of places after the point, more than kMostTypedPlaces.
   [[nodiscard]] std::optional<TypedPlaces> fractionPlaces(std::int64_t exponent) const {
     if (droppedNonZero_) {
       return std::nullopt;

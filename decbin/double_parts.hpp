@@ -4,9 +4,24 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <version>
 
 namespace decbin {
+
+// A double's limits, from its format, IEEE 754 binary64.
+static_assert(std::numeric_limits<double>::is_iec559);
+// The binary digits of a normal double's significand, the first of them implied by the encoding.
+inline constexpr int kSignificandDigits = std::numeric_limits<double>::digits;
+// The most binary digits of a double's whole part: the largest double is below 2^1024.
+inline constexpr int kMostWholeBinaryDigits = std::numeric_limits<double>::max_exponent;
+// The most decimal digits of a double's whole part: the largest double is below 10^309.
+inline constexpr int kMostWholeDecimalDigits = std::numeric_limits<double>::max_exponent10 + 1;
+// The most binary places of a double's fraction: the smallest double, a subnormal one, is
+// 2^-1074, 52 places beyond the smallest normal one, 2^(min_exponent - 1). A fraction of k binary
+// places has k decimal places as well.
+inline constexpr int kMostFractionPlaces =
+    kSignificandDigits - std::numeric_limits<double>::min_exponent;
 
 // A finite double taken apart: its sign, and its magnitude, exactly, as `significand` times 2 to
 // the power of `scale`. A normal double's significand has 53 binary digits, the first of them
@@ -58,12 +73,14 @@ inline std::uint64_t encodingOf(double value) {
 // `value` must be finite. Taken apart from its encoding, so every platform takes a double apart
 // alike, whatever floating-point types it offers beside it.
 inline DoubleParts partsOf(double value) {
-  constexpr int kStoredSignificandDigits = 52;
+  constexpr int kStoredSignificandDigits = kSignificandDigits - 1;
   constexpr std::uint64_t kImpliedDigit = std::uint64_t{1} << kStoredSignificandDigits;
-  constexpr int kExponentBits = 11;
+  // The bits between the sign and the stored significand.
+  constexpr int kExponentBits =
+      std::numeric_limits<std::uint64_t>::digits - 1 - kStoredSignificandDigits;
   constexpr int kLargestBiasedExponent = (1 << kExponentBits) - 1;
-  // A biased exponent of 1 or 0 (subnormal) scales the significand by 2^-1074.
-  constexpr int kSmallestScale = -1074;
+  // A biased exponent of 1 or 0 (subnormal) scales the significand by the smallest double.
+  constexpr int kSmallestScale = -kMostFractionPlaces;
 
   const std::uint64_t bits = encodingOf(value);
   const bool negative = (bits >> 63) != 0;

@@ -6,12 +6,13 @@
 namespace decbin {
 
 // The decimal places of a fraction: as many as it has binary places, the last one a 5.
-using DecimalPlaces = console::FixedText<1074>;
+using DecimalPlaces = console::FixedText<kMostFractionPlaces>;
 
 DecimalPlaces decimalPlacesOf(Fraction fraction);
 
-// A sign, the 309 digits of the largest double's whole part, or "0." and 1074 places.
-using ExactDecimal = console::FixedText<1 + 309 + 1 + 1074>;
+// A sign, the digits of the largest double's whole part, or "0." and the places of the fraction
+// with the most.
+using ExactDecimal = console::FixedText<1 + kMostWholeDecimalDigits + 1 + kMostFractionPlaces>;
 
 // Every digit of `value`'s exact value in plain decimal: a minus sign for a negative value other
 // than 0, the whole part, and a point and the fraction's places when it has a fraction (0.1 is

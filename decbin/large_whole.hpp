@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <charconv>
@@ -10,12 +11,12 @@
 #include <string_view>
 
 #include "console/fixed_text.hpp"
+#include "decbin/double_parts.hpp"
 
 namespace decbin {
 
-// A whole number of up to 1152 decimal digits, in 9-digit limbs, the least significant first:
-// enough for 2^1024, for 2^53 times 5^1074, and for a typed fraction's numerator and
-// denominator. Worked out with integers alone, so that every platform gives the same digits.
+// A whole number of up to kMostDigits decimal digits, in 9-digit limbs, the least significant
+// first. Worked out with integers alone, so that every platform gives the same digits.
 class LargeWhole {
  public:
   explicit LargeWhole(std::uint64_t value) {
@@ -25,9 +26,15 @@ class LargeWhole {
     } while (value != 0);
   }
 
-  // The number that `digits` (decimal, at least one, at most 1152) write.
+  // The most digits of a number: those of a double's whole part (up to 2^1024), and of the places
+  // of its fraction as a whole number (a numerator over 2^k is the numerator times 5^k over 10^k,
+  // below 10^k); a typed fraction's numerator and denominator have far fewer.
+  static constexpr auto kMostDigits =
+      static_cast<std::size_t>(std::max(kMostWholeDecimalDigits, kMostFractionPlaces));
+
+  // The number that `digits` (decimal, at least one, at most kMostDigits) write.
   static LargeWhole ofDigits(std::string_view digits) {
-    assert(!digits.empty() && digits.size() <= kLimbDigits * kLimbCount);
+    assert(!digits.empty() && digits.size() <= kMostDigits);
     LargeWhole number;
     for (std::size_t end = digits.size(); end > 0;) {
       const std::size_t begin = end > kLimbDigits ? end - kLimbDigits : 0;
@@ -145,7 +152,7 @@ class LargeWhole {
  private:
   static constexpr std::uint32_t kLimbBase = 1'000'000'000;
   static constexpr std::size_t kLimbDigits = 9;
-  static constexpr std::size_t kLimbCount = 128;
+  static constexpr std::size_t kLimbCount = (kMostDigits + kLimbDigits - 1) / kLimbDigits;
   // A limb times this, plus the carry, stays within 64 bits.
   static constexpr std::uint32_t kLargestFactor = 0xFFFF'FFFF;
 
