@@ -38,16 +38,24 @@ struct Elision {
       return;
     }
     writeLines(std::size_t{0}, kShownAtEachEnd);
-    // The indent, a count of up to 20 digits, `what` and the words around them.
-    FixedText<64> gap;
-    gap.append(kWorkingIndent);
-    gap.append("... ");
-    gap.appendDecimal(count - 2 * kShownAtEachEnd);
-    gap.append(" more ");
-    gap.append(what);
-    gap.append(" ...\n");
-    writeGap(gap.view());
+    FixedText<20> leftOut;
+    leftOut.appendDecimal(count - 2 * kShownAtEachEnd);
+    writeGap(gap(leftOut.view()).view());
     writeLines(count - kShownAtEachEnd, count);
+  }
+
+  // The line between the ends, "    ... K more WHAT ...", K being the decimal digits `leftOut`:
+  // a run too long to count in any integer type (a typed fraction's block of up to 28 digits)
+  // gives them itself.
+  [[nodiscard]] FixedText<64> gap(std::string_view leftOut) const {
+    FixedText<64> line;
+    line.append(kWorkingIndent);
+    line.append("... ");
+    line.append(leftOut);
+    line.append(" more ");
+    line.append(what);
+    line.append(" ...\n");
+    return line;
   }
 };
 

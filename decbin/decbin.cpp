@@ -35,6 +35,7 @@ class NotedAnswers {
     const DecimalReading reading = readDecimalNoting(dialogue);
     notes_ = notesOf(*word_, reading, dialogue);
     typedPlaces_ = reading.typedPlaces;
+    typedWholePartIsRead_ = reading.typedWholePartIsRead;
     return reading.answer;
   }
 
@@ -44,7 +45,8 @@ class NotedAnswers {
     dialogue.write(workingOfWholePartBinaryDigits(value).view());
     dialogue.write(workingOfFraction(value).view());
     if (typedPlaces_) {
-      dialogue.write(workingOfTypedFraction(typedPlaces_->view(), value).view());
+      dialogue.write(
+          workingOfTypedFraction(typedPlaces_->view(), value, typedWholePartIsRead_).view());
     }
   }
 
@@ -79,7 +81,9 @@ class NotedAnswers {
     } else if (reading.kind == Kind::kNearest) {
       notes.append(console::kWorkingIndent);
       notes.append(word.shownTaken(dialogue).view());
-      notes.append(" is not exactly a double: it is read as the nearest one, ");
+      notes.append(
+          " is not exactly a double: the computer stores the nearest number a double "
+          "can hold, ");
       notes.append(exactDecimalOf(reading.answer.value).view());
       notes.append('\n');
     }
@@ -89,6 +93,7 @@ class NotedAnswers {
   std::optional<console::TypedWord> word_;
   Notes notes_;
   std::optional<TypedPlaces> typedPlaces_;
+  bool typedWholePartIsRead_ = false;
 };
 
 // Asks for a number and writes the binary digits of its whole part, and the working that

@@ -15,7 +15,10 @@
 #include <string>
 #include <string_view>
 
+#include "console/fixed_text.hpp"
+#include "decbin/double_parts.hpp"
 #include "decbin/exact_decimal.hpp"
+#include "decbin/large_whole.hpp"
 
 namespace decbin {
 namespace {
@@ -99,6 +102,27 @@ class Significand {
       return std::nullopt;
     }
     return typedFractionPlaces({digits_.data(), count_}, scale_ + exponent);
+  }
+
+  // Whether the whole part of the value times 10^exponent is that of `magnitude`, for a number
+  // whose fractionPlaces() there are: all its whole digits are kept.
+  [[nodiscard]] bool hasWholePartOf(double magnitude, std::int64_t exponent) const {
+    const std::int64_t wholeDigits = static_cast<std::int64_t>(count_) + scale_ + exponent;
+    const WholePart whole = wholePartOf(magnitude);
+    if (count_ == 0 || wholeDigits <= 0 || whole.digitCount == 0) {
+      return (count_ == 0 || wholeDigits <= 0) && whole.digitCount == 0;
+    }
+    if (wholeDigits > kMostWholeDecimalDigits) {
+      return false;
+    }
+    using WholeDigits = console::FixedText<kMostWholeDecimalDigits>;
+    WholeDigits typed;
+    const auto kept = std::min(count_, static_cast<std::size_t>(wholeDigits));
+    typed.append({digits_.data(), kept});
+    typed.append(static_cast<std::size_t>(wholeDigits) - kept, '0');
+    WholeDigits read;
+    LargeWhole::timesPowerOfTwo(whole.significand, whole.scale).appendTo(read, 1);
+    return typed.view() == read.view();
   }
 
   // Whether the value times 10^exponent is `magnitude` exactly. A double has at most 767
@@ -240,6 +264,8 @@ DecimalReading readDecimalNoting(console::Dialogue& dialogue) {
     }
     if (typedLength <= kMostTypedCharacters) {
       reading.typedPlaces = significand.fractionPlaces(exponent);
+      reading.typedWholePartIsRead =
+          reading.typedPlaces && significand.hasWholePartOf(std::fabs(answer.value), exponent);
     }
     return answer;
   });

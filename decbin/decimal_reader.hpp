@@ -47,6 +47,10 @@ struct DecimalReading {
   // typedFractionPlaces() gives them, for a number that did not fail and was typed in up to
   // kMostTypedCharacters characters; nothing otherwise.
   std::optional<TypedPlaces> typedPlaces;
+  // Whether the whole part of the number's magnitude as typed is that of the double read, where
+  // there are typedPlaces: 5.1 and 9007199254740994.5 keep theirs, 0.99999999999999999999 and
+  // 9007199254740993.5 do not.
+  bool typedWholePartIsRead = false;
 };
 
 // Reads one answer as readDecimal() does, and says how.

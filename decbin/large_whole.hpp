@@ -90,6 +90,20 @@ class LargeWhole {
     }
   }
 
+  // Adds `addend`.
+  void add(std::uint32_t addend) {
+    std::uint64_t carry = addend;
+    for (std::size_t index = 0; carry != 0; ++index) {
+      if (index == count_) {
+        assert(count_ < limbs_.size());
+        limbs_[count_++] = 0;
+      }
+      const std::uint64_t sum = limbs_[index] + carry;
+      limbs_[index] = static_cast<std::uint32_t>(sum % kLimbBase);
+      carry = sum / kLimbBase;
+    }
+  }
+
   // Divides by `divisor`, from 1 to 2^32 - 1, and gives the remainder.
   std::uint32_t divideBy(std::uint32_t divisor) {
     assert(divisor > 0);
@@ -101,6 +115,17 @@ class LargeWhole {
     }
     dropLeadingZeroLimbs();
     return static_cast<std::uint32_t>(remainder);
+  }
+
+  // How many times `prime` divides the number, counted up to `most`: a copy is divided until a
+  // remainder is left.
+  [[nodiscard]] int multiplicity(std::uint32_t prime, int most) const {
+    LargeWhole rest = *this;
+    int count = 0;
+    while (count < most && rest.divideBy(prime) == 0) {
+      ++count;
+    }
+    return count;
   }
 
   // Subtracts `smaller`, which must not be larger.

@@ -7,19 +7,6 @@
 #include "decbin/large_whole.hpp"
 
 namespace decbin {
-namespace {
-
-// How many times `prime` divides `number`, counted up to `most`: the copy is divided until a
-// remainder is left.
-int multiplicity(LargeWhole number, std::uint32_t prime, int most) {
-  int count = 0;
-  while (count < most && number.divideBy(prime) == 0) {
-    ++count;
-  }
-  return count;
-}
-
-}  // namespace
 
 std::optional<TypedPlaces> typedFractionPlaces(std::string_view digits, std::int64_t scale) {
   // The digits from `firstPlace` on are those of the fraction, after `leadingZeros` zeros.
@@ -49,8 +36,8 @@ BinaryExpansion binaryExpansionOf(std::string_view places) {
   // a / 10^k in lowest terms is a' / (2^s * 5^t).
   const int decimalPlaces = static_cast<int>(places.size());
   LargeWhole remainder = LargeWhole::ofDigits(places);
-  const int powerOfTwo = decimalPlaces - multiplicity(remainder, 2, decimalPlaces);
-  const int powerOfFive = decimalPlaces - multiplicity(remainder, 5, decimalPlaces);
+  const int powerOfTwo = decimalPlaces - remainder.multiplicity(2, decimalPlaces);
+  const int powerOfFive = decimalPlaces - remainder.multiplicity(5, decimalPlaces);
 
   BinaryExpansion expansion;
   expansion.preperiod = powerOfTwo;

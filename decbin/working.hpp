@@ -42,27 +42,41 @@ using FractionWorking = console::FixedText<24576>;
 // out between them. The binary digits are all shown. `value` must be finite.
 FractionWorking workingOfFraction(double value);
 
-// At most 240 characters: 40 places, 64 binary digits, two lengths of up to 2 and 28 digits, and
-// the words around them.
-using TypedFractionWorking = console::FixedText<256>;
+// At most 80 doublings of fractions of up to 40 places, a few lines of up to 240 characters, and
+// the number's 309 decimal and 1024 binary whole digits: within 12 KiB.
+using TypedFractionWorking = console::FixedText<12288>;
 
-// The line on the fraction as typed, for a number whose magnitude's fraction as typed has the
-// decimal `places` (DecimalReading::typedPlaces) and that was read as `value`: where that
-// fraction is not exactly the fraction of `value`, its binary expansion, worked out from the
-// typed digits with integers; nothing otherwise, nor for a whole number (no places). For 0.1 and
-// 0.2:
+// The working of the fraction as typed, for a number whose magnitude's fraction as typed has the
+// decimal `places` (DecimalReading::typedPlaces) and that was read as `value`; nothing for a
+// whole number (no places). Where that fraction is not exactly the fraction of `value`, it is
+// doubled in short decimals, worked out from the typed digits with integers, until nothing is
+// left or a fraction comes back, and its binary expansion follows. For 0.1:
+//     As typed, the fraction is 0.1; doubling it gives its binary digits
+//     0.1 * 2 = 0.2, digit 0
+//     0.2 * 2 = 0.4, digit 0
+//     0.4 * 2 = 0.8, digit 0
+//     0.8 * 2 = 1.6, digit 1
+//     0.6 * 2 = 1.2, digit 1
+//     0.2 came back, so the digits of doublings 2 to 5 repeat without end
 //     As typed, the fraction 0.1 is .0(0011) in binary: the digits in brackets repeat without end
-//     As typed, the fraction 0.2 is .(0011) in binary: the digits in brackets repeat without end
-// Where the digits before the block and the block together are more than 64, the first 64, then
-// "...", and both lengths, which can exceed 64 bits (1e-40 repeats every 4 * 5^39 digits). For
-// 0.123457 the line goes on
+// Of more than 64 doublings, the first 8 and the last 8, as in the working of the fraction. Where
+// the digits before the block and the block together are more than 64, the expansion is the
+// first 64, then "...", and both lengths, which can exceed 64 bits (1e-40 repeats every
+// 4 * 5^39 digits). For 0.123457 the line goes on
 // ".0001111110011010111000001100000101110110010101110111010100110001... in binary: after the first
 // 6 digits, a block of 12500 repeats without end", and for 0.123456 = 1929 / 5^6 it ends "in
-// binary: a block of 12500 digits repeats without end". A fraction that ends in binary comes here
-// only where the number needs more than a double's 53 significant binary digits, as
+// binary: a block of 12500 digits repeats without end". A fraction that ends in binary is
+// doubled here only where the number needs more than a double's 53 significant binary digits, as
 // 9007199254740993.5 does, read as 9007199254740994:
+//     As typed, the fraction is 0.5; doubling it gives its binary digits
+//     0.5 * 2 = 1, digit 1
 //     As typed, the fraction 0.5 is .1 in binary
+// Then, where `wholePartIsRead` (DecimalReading::typedWholePartIsRead), the whole part and the
+// fraction as typed are put together, for 5.375 and 5.1:
+//     5.375 is 101.011 in binary
+//     5.1 is 101.0(0011) in binary
 // `value` must be finite.
-TypedFractionWorking workingOfTypedFraction(std::string_view places, double value);
+TypedFractionWorking workingOfTypedFraction(std::string_view places, double value,
+                                            bool wholePartIsRead);
 
 }  // namespace decbin
