@@ -77,6 +77,20 @@ inline std::string fractionWorking(std::string places) {
   }
   return lines + "    The fraction in binary: ." + bits + "\n";
 }
+// The note on a number that no double holds, between the number as typed and the double read.
+inline const std::string kNotExactlyADouble =
+    " is not exactly a double: the computer stores the nearest number a double can hold, ";
+// The fraction 0.1 as typed, doubled in short decimals until 0.2 comes back, and its digits.
+inline const std::string kOneTenthAsTyped =
+    "    As typed, the fraction is 0.1; doubling it gives its binary digits\n"
+    "    0.1 * 2 = 0.2, digit 0\n"
+    "    0.2 * 2 = 0.4, digit 0\n"
+    "    0.4 * 2 = 0.8, digit 0\n"
+    "    0.8 * 2 = 1.6, digit 1\n"
+    "    0.6 * 2 = 1.2, digit 1\n"
+    "    0.2 came back, so the digits of doublings 2 to 5 repeat without end\n"
+    "    As typed, the fraction 0.1 is .0(0011) in binary: the digits in brackets repeat without "
+    "end\n";
 inline const std::string kRepeatsWithoutEnd =
     " in binary: the digits in brackets repeat without end\n";
 inline const std::string kEmptyAnswer =
@@ -141,7 +155,8 @@ inline std::vector<Transcript> explained() {
               "    The fraction 0.5 is left out of the answer; doubling it gives its binary "
               "digits\n"
               "    0.5 * 2 = 1, digit 1\n"
-              "    The fraction in binary: .1\n") +
+              "    The fraction in binary: .1\n"
+              "    -5.5 is -101.1 in binary\n") +
               kEnd},
       Transcript{"WholePartsOfZero", "0.75 -0\n",
                  explainedCycle("", kEmptyAnswer +
@@ -149,13 +164,14 @@ inline std::vector<Transcript> explained() {
                                         "it gives its binary digits\n"
                                         "    0.75 * 2 = 1.5, digit 1\n"
                                         "    0.5 * 2 = 1, digit 1\n"
-                                        "    The fraction in binary: .11\n") +
+                                        "    The fraction in binary: .11\n"
+                                        "    0.75 is .11 in binary\n") +
                      explainedCycle("", kEmptyAnswer) + kEnd},
       Transcript{"NearestDouble", "9007199254740993\n",
                  explainedCycle("1" + std::string(53, '0'),
-                                "    9007199254740993 is not exactly a double: it is read as the "
-                                "nearest one, 9007199254740992\n"
-                                "    Whole part: 9007199254740992\n" +
+                                "    9007199254740993" + kNotExactlyADouble +
+                                    "9007199254740992\n"
+                                    "    Whole part: 9007199254740992\n" +
                                     halvings(std::uint64_t{1} << 53) + kReadOff +
                                     checkOf(std::uint64_t{1} << 53)) +
                      kEnd},
@@ -186,18 +202,40 @@ inline std::vector<Transcript> explained() {
                                      "    0.625 * 2 = 1.25, digit 1\n"
                                      "    0.25 * 2 = 0.5, digit 0\n"
                                      "    0.5 * 2 = 1, digit 1\n"
-                                     "    The fraction in binary: .101\n") +
+                                     "    The fraction in binary: .101\n"
+                                     "    0.625 is .101 in binary\n") +
               kEnd},
       Transcript{"NearestDoubleWithANewWholePart", "0.99999999999999999999\n",
-                 explainedCycle("1",
-                                "    0.99999999999999999999 is not exactly a double: it is read as "
-                                "the nearest one, 1\n"
-                                "    Whole part: 1\n" +
-                                    halvings(1) + kReadOff + "    Check: 1*2^0 = 1\n" +
-                                    "    As typed, the fraction 0.99999999999999999999 is ." +
-                                    std::string(64, '1') +
-                                    "... in binary: after the first 20 digits, a block of "
-                                    "76293945312500 repeats without end\n") +
+                 explainedCycle(
+                     "1", "    0.99999999999999999999" + kNotExactlyADouble +
+                              "1\n"
+                              "    Whole part: 1\n" +
+                              halvings(1) + kReadOff + "    Check: 1*2^0 = 1\n" +
+                              "    As typed, the fraction is 0.99999999999999999999; doubling it "
+                              "gives its binary digits\n"
+                              "    0.99999999999999999999 * 2 = 1.99999999999999999998, digit 1\n"
+                              "    0.99999999999999999998 * 2 = 1.99999999999999999996, digit 1\n"
+                              "    0.99999999999999999996 * 2 = 1.99999999999999999992, digit 1\n"
+                              "    0.99999999999999999992 * 2 = 1.99999999999999999984, digit 1\n"
+                              "    0.99999999999999999984 * 2 = 1.99999999999999999968, digit 1\n"
+                              "    0.99999999999999999968 * 2 = 1.99999999999999999936, digit 1\n"
+                              "    0.99999999999999999936 * 2 = 1.99999999999999999872, digit 1\n"
+                              "    0.99999999999999999872 * 2 = 1.99999999999999999744, digit 1\n"
+                              "    ... 76293945312504 more doublings ...\n"
+                              "    0.81640624999999995904 * 2 = 1.63281249999999991808, digit 1\n"
+                              "    0.63281249999999991808 * 2 = 1.26562499999999983616, digit 1\n"
+                              "    0.26562499999999983616 * 2 = 0.53124999999999967232, digit 0\n"
+                              "    0.53124999999999967232 * 2 = 1.06249999999999934464, digit 1\n"
+                              "    0.06249999999999934464 * 2 = 0.12499999999999868928, digit 0\n"
+                              "    0.12499999999999868928 * 2 = 0.24999999999999737856, digit 0\n"
+                              "    0.24999999999999737856 * 2 = 0.49999999999999475712, digit 0\n"
+                              "    0.49999999999999475712 * 2 = 0.99999999999998951424, digit 0\n"
+                              "    0.99999999999998951424 came back, so the digits of doublings 21 "
+                              "to 76293945312520 repeat without end\n"
+                              "    As typed, the fraction 0.99999999999999999999 is ." +
+                              std::string(64, '1') +
+                              "... in binary: after the first 20 digits, a block of "
+                              "76293945312500 repeats without end\n") +
                      kEnd},
       Transcript{"TooSmallForADouble", "1e-400 -1e-400\n",
                  explainedCycle("", "    Too small for a double: taken as 0\n" + kEmptyAnswer) +
@@ -216,21 +254,23 @@ inline std::vector<Transcript> explained() {
                              "    The fraction 0.5 is left out of the answer; doubling it "
                              "gives its binary digits\n"
                              "    0.5 * 2 = 1, digit 1\n"
-                             "    The fraction in binary: .1\n") +
+                             "    The fraction in binary: .1\n"
+                             "    5.5 is 101.1 in binary\n") +
               explainedCycle("", "    Read .5 from .5abc; abc is left for the next answer\n" +
                                      kEmptyAnswer +
                                      "    The fraction 0.5 is left out of the answer; doubling "
                                      "it gives its binary digits\n"
                                      "    0.5 * 2 = 1, digit 1\n"
-                                     "    The fraction in binary: .1\n") +
+                                     "    The fraction in binary: .1\n"
+                                     "    0.5 is .1 in binary\n") +
               explainedCycle("", "    abc is not a number: the number stays 0\n" + kEmptyAnswer) +
               kEnd},
       Transcript{
           "SixtyFiveDoublingsLeaveSomeOut", "2.710505431213761e-20\n",
           explainedCycle(
               "",
-              "    2.710505431213761e-20 is not exactly a double: it is read as the nearest one, "
-              "0.00000000000000000002710505431213761085018632002174854278564453125\n" +
+              "    2.710505431213761e-20" + kNotExactlyADouble +
+                  "0.00000000000000000002710505431213761085018632002174854278564453125\n" +
                   kEmptyAnswer +
                   "    The fraction "
                   "0.00000000000000000002710505431213761085018632002174854278564453125 "
@@ -263,10 +303,49 @@ inline std::vector<Transcript> explained() {
                   "    The fraction in binary: ." +
                   std::string(64, '0') +
                   "1\n"
+                  "    As typed, the fraction is 0.00000000000000000002710505431213761; doubling "
+                  "it gives its binary digits\n"
+                  "    0.00000000000000000002710505431213761 * 2 = "
+                  "0.00000000000000000005421010862427522, digit 0\n"
+                  "    0.00000000000000000005421010862427522 * 2 = "
+                  "0.00000000000000000010842021724855044, digit 0\n"
+                  "    0.00000000000000000010842021724855044 * 2 = "
+                  "0.00000000000000000021684043449710088, digit 0\n"
+                  "    0.00000000000000000021684043449710088 * 2 = "
+                  "0.00000000000000000043368086899420176, digit 0\n"
+                  "    0.00000000000000000043368086899420176 * 2 = "
+                  "0.00000000000000000086736173798840352, digit 0\n"
+                  "    0.00000000000000000086736173798840352 * 2 = "
+                  "0.00000000000000000173472347597680704, digit 0\n"
+                  "    0.00000000000000000173472347597680704 * 2 = "
+                  "0.00000000000000000346944695195361408, digit 0\n"
+                  "    0.00000000000000000346944695195361408 * 2 = "
+                  "0.00000000000000000693889390390722816, digit 0\n"
+                  "    ... 2328306436538696289062519 more doublings ...\n"
+                  "    0.91796875000363797880709171283755008 * 2 = "
+                  "1.83593750000727595761418342567510016, digit 1\n"
+                  "    0.83593750000727595761418342567510016 * 2 = "
+                  "1.67187500001455191522836685135020032, digit 1\n"
+                  "    0.67187500001455191522836685135020032 * 2 = "
+                  "1.34375000002910383045673370270040064, digit 1\n"
+                  "    0.34375000002910383045673370270040064 * 2 = "
+                  "0.68750000005820766091346740540080128, digit 0\n"
+                  "    0.68750000005820766091346740540080128 * 2 = "
+                  "1.37500000011641532182693481080160256, digit 1\n"
+                  "    0.37500000011641532182693481080160256 * 2 = "
+                  "0.75000000023283064365386962160320512, digit 0\n"
+                  "    0.75000000023283064365386962160320512 * 2 = "
+                  "1.50000000046566128730773924320641024, digit 1\n"
+                  "    0.50000000046566128730773924320641024 * 2 = "
+                  "1.00000000093132257461547848641282048, digit 1\n"
+                  "    0.00000000093132257461547848641282048 came back, so the digits of doublings "
+                  "36 to 2328306436538696289062535 repeat without end\n"
                   "    As typed, the fraction 0.00000000000000000002710505431213761 is ." +
                   std::string(64, '0') +
                   "... in binary: after the first 35 digits, a block of "
-                  "2328306436538696289062500 repeats without end\n") +
+                  "2328306436538696289062500 repeats without end\n"
+                  "    0.00000000000000000002710505431213761 is ." +
+                  std::string(64, '0') + "... in binary\n") +
               kEnd},
       Transcript{
           "SixtyFiveDigitsLeaveSomeOut", "18446744073709551616\n",
@@ -390,107 +469,210 @@ inline std::vector<Transcript> explained() {
       Transcript{
           "TypedFractionsThatRepeat", "-0.1 0.3 0.2\n",
           explainedCycle(
-              "",
-              "    -0.1 is not exactly a double: it is read as the nearest one, "
-              "-0.1000000000000000055511151231257827021181583404541015625\n" +
-                  kEmptyAnswer +
-                  fractionWorking("1000000000000000055511151231257827021181583404541015625") +
-                  "    As typed, the fraction 0.1 is .0(0011)" + kRepeatsWithoutEnd) +
+              "", "    -0.1" + kNotExactlyADouble +
+                      "-0.1000000000000000055511151231257827021181583404541015625\n" +
+                      kEmptyAnswer +
+                      fractionWorking("1000000000000000055511151231257827021181583404541015625") +
+                      kOneTenthAsTyped + "    -0.1 is -.0(0011) in binary\n") +
               explainedCycle(
                   "",
-                  "    0.3 is not exactly a double: it is read as the nearest one, "
-                  "0.299999999999999988897769753748434595763683319091796875\n" +
-                      kEmptyAnswer +
+                  "    0.3" + kNotExactlyADouble +
+                      "0.299999999999999988897769753748434595763683319091796875\n" + kEmptyAnswer +
                       fractionWorking("299999999999999988897769753748434595763683319091796875") +
-                      "    As typed, the fraction 0.3 is .0(1001)" + kRepeatsWithoutEnd) +
+                      "    As typed, the fraction is 0.3; doubling it gives its binary digits\n"
+                      "    0.3 * 2 = 0.6, digit 0\n"
+                      "    0.6 * 2 = 1.2, digit 1\n"
+                      "    0.2 * 2 = 0.4, digit 0\n"
+                      "    0.4 * 2 = 0.8, digit 0\n"
+                      "    0.8 * 2 = 1.6, digit 1\n"
+                      "    0.6 came back, so the digits of doublings 2 to 5 repeat without end\n"
+                      "    As typed, the fraction 0.3 is .0(1001)" +
+                      kRepeatsWithoutEnd + "    0.3 is .0(1001) in binary\n") +
               explainedCycle(
                   "",
-                  "    0.2 is not exactly a double: it is read as the nearest one, "
-                  "0.200000000000000011102230246251565404236316680908203125\n" +
-                      kEmptyAnswer +
+                  "    0.2" + kNotExactlyADouble +
+                      "0.200000000000000011102230246251565404236316680908203125\n" + kEmptyAnswer +
                       fractionWorking("200000000000000011102230246251565404236316680908203125") +
-                      "    As typed, the fraction 0.2 is .(0011)" + kRepeatsWithoutEnd) +
+                      "    As typed, the fraction is 0.2; doubling it gives its binary digits\n"
+                      "    0.2 * 2 = 0.4, digit 0\n"
+                      "    0.4 * 2 = 0.8, digit 0\n"
+                      "    0.8 * 2 = 1.6, digit 1\n"
+                      "    0.6 * 2 = 1.2, digit 1\n"
+                      "    0.2 came back, so the digits of doublings 1 to 4 repeat without end\n"
+                      "    As typed, the fraction 0.2 is .(0011)" +
+                      kRepeatsWithoutEnd + "    0.2 is .(0011) in binary\n") +
               kEnd},
-      Transcript{
-          "TypedFractionThatTheWholePartTook", "9007199254740993.5\n",
-          explainedCycle("1" + std::string(51, '0') + "10",
-                         "    9007199254740993.5 is not exactly a double: it is read as the "
-                         "nearest one, 9007199254740994\n"
+      Transcript{"TypedFractionThatTheWholePartTook", "9007199254740993.5\n",
+                 explainedCycle(
+                     "1" + std::string(51, '0') + "10",
+                     "    9007199254740993.5" + kNotExactlyADouble +
+                         "9007199254740994\n"
                          "    Whole part: 9007199254740994\n" +
-                             halvings(9007199254740994) + kReadOff + checkOf(9007199254740994) +
-                             "    As typed, the fraction 0.5 is .1 in binary\n") +
-              kEnd},
+                         halvings(9007199254740994) + kReadOff + checkOf(9007199254740994) +
+                         "    As typed, the fraction is 0.5; doubling it gives its binary digits\n"
+                         "    0.5 * 2 = 1, digit 1\n"
+                         "    As typed, the fraction 0.5 is .1 in binary\n") +
+                     kEnd},
       Transcript{
           "TypedFractionsWithLongBlocks", "0.123457 0.123456\n",
           explainedCycle(
               "",
-              "    0.123457 is not exactly a double: it is read as the nearest one, "
-              "0.12345699999999999729727306885251891799271106719970703125\n" +
-                  kEmptyAnswer +
+              "    0.123457" + kNotExactlyADouble +
+                  "0.12345699999999999729727306885251891799271106719970703125\n" + kEmptyAnswer +
                   fractionWorking("12345699999999999729727306885251891799271106719970703125") +
+                  "    As typed, the fraction is 0.123457; doubling it gives its binary digits\n"
+                  "    0.123457 * 2 = 0.246914, digit 0\n"
+                  "    0.246914 * 2 = 0.493828, digit 0\n"
+                  "    0.493828 * 2 = 0.987656, digit 0\n"
+                  "    0.987656 * 2 = 1.975312, digit 1\n"
+                  "    0.975312 * 2 = 1.950624, digit 1\n"
+                  "    0.950624 * 2 = 1.901248, digit 1\n"
+                  "    0.901248 * 2 = 1.802496, digit 1\n"
+                  "    0.802496 * 2 = 1.604992, digit 1\n"
+                  "    ... 12490 more doublings ...\n"
+                  "    0.558208 * 2 = 1.116416, digit 1\n"
+                  "    0.116416 * 2 = 0.232832, digit 0\n"
+                  "    0.232832 * 2 = 0.465664, digit 0\n"
+                  "    0.465664 * 2 = 0.931328, digit 0\n"
+                  "    0.931328 * 2 = 1.862656, digit 1\n"
+                  "    0.862656 * 2 = 1.725312, digit 1\n"
+                  "    0.725312 * 2 = 1.450624, digit 1\n"
+                  "    0.450624 * 2 = 0.901248, digit 0\n"
+                  "    0.901248 came back, so the digits of doublings 7 to 12506 repeat without "
+                  "end\n"
                   "    As typed, the fraction 0.123457 is "
                   ".0001111110011010111000001100000101110110010101110111010100110001... in binary: "
-                  "after the first 6 digits, a block of 12500 repeats without end\n") +
+                  "after the first 6 digits, a block of 12500 repeats without end\n"
+                  "    0.123457 is "
+                  ".0001111110011010111000001100000101110110010101110111010100110001... in "
+                  "binary\n") +
               explainedCycle(
                   "",
-                  "    0.123456 is not exactly a double: it is read as the nearest one, "
-                  "0.12345599999999999629718416827017790637910366058349609375\n" +
+                  "    0.123456" + kNotExactlyADouble +
+                      "0.12345599999999999629718416827017790637910366058349609375\n" +
                       kEmptyAnswer +
                       fractionWorking("12345599999999999629718416827017790637910366058349609375") +
+                      "    As typed, the fraction is 0.123456; doubling it gives its binary "
+                      "digits\n"
+                      "    0.123456 * 2 = 0.246912, digit 0\n"
+                      "    0.246912 * 2 = 0.493824, digit 0\n"
+                      "    0.493824 * 2 = 0.987648, digit 0\n"
+                      "    0.987648 * 2 = 1.975296, digit 1\n"
+                      "    0.975296 * 2 = 1.950592, digit 1\n"
+                      "    0.950592 * 2 = 1.901184, digit 1\n"
+                      "    0.901184 * 2 = 1.802368, digit 1\n"
+                      "    0.802368 * 2 = 1.604736, digit 1\n"
+                      "    ... 12484 more doublings ...\n"
+                      "    0.496576 * 2 = 0.993152, digit 0\n"
+                      "    0.993152 * 2 = 1.986304, digit 1\n"
+                      "    0.986304 * 2 = 1.972608, digit 1\n"
+                      "    0.972608 * 2 = 1.945216, digit 1\n"
+                      "    0.945216 * 2 = 1.890432, digit 1\n"
+                      "    0.890432 * 2 = 1.780864, digit 1\n"
+                      "    0.780864 * 2 = 1.561728, digit 1\n"
+                      "    0.561728 * 2 = 1.123456, digit 1\n"
+                      "    0.123456 came back, so the digits of doublings 1 to 12500 repeat "
+                      "without end\n"
                       "    As typed, the fraction 0.123456 is "
                       ".0001111110011010110011111111101001111110101101101011111101000100... in "
-                      "binary: a block of 12500 digits repeats without end\n") +
+                      "binary: a block of 12500 digits repeats without end\n"
+                      "    0.123456 is "
+                      ".0001111110011010110011111111101001111110101101101011111101000100... in "
+                      "binary\n") +
               kEnd},
       Transcript{
           "TypedFractionsOfFortyPlacesAndNoMore",
           "0.5" + std::string(38, '0') + "1 0.5" + std::string(39, '0') + "1\n",
           explainedCycle(
-              "", "    0.5" + std::string(37, '0') +
-                      "... is not exactly a double: it is read as the nearest one, 0.5\n" +
-                      kEmptyAnswer + fractionWorking("5") + "    As typed, the fraction 0.5" +
+              "", "    0.5" + std::string(37, '0') + "..." + kNotExactlyADouble + "0.5\n" +
+                      kEmptyAnswer + fractionWorking("5") +
+                      "    As typed, the fraction is 0.5000000000000000000000000000000000000001; "
+                      "doubling it gives its binary digits\n"
+                      "    0.5000000000000000000000000000000000000001 * 2 = "
+                      "1.0000000000000000000000000000000000000002, digit 1\n"
+                      "    0.0000000000000000000000000000000000000002 * 2 = "
+                      "0.0000000000000000000000000000000000000004, digit 0\n"
+                      "    0.0000000000000000000000000000000000000004 * 2 = "
+                      "0.0000000000000000000000000000000000000008, digit 0\n"
+                      "    0.0000000000000000000000000000000000000008 * 2 = "
+                      "0.0000000000000000000000000000000000000016, digit 0\n"
+                      "    0.0000000000000000000000000000000000000016 * 2 = "
+                      "0.0000000000000000000000000000000000000032, digit 0\n"
+                      "    0.0000000000000000000000000000000000000032 * 2 = "
+                      "0.0000000000000000000000000000000000000064, digit 0\n"
+                      "    0.0000000000000000000000000000000000000064 * 2 = "
+                      "0.0000000000000000000000000000000000000128, digit 0\n"
+                      "    0.0000000000000000000000000000000000000128 * 2 = "
+                      "0.0000000000000000000000000000000000000256, digit 0\n"
+                      "    ... 7275957614183425903320312524 more doublings ...\n"
+                      "    0.3710937500000000000000000000004294967296 * 2 = "
+                      "0.7421875000000000000000000000008589934592, digit 0\n"
+                      "    0.7421875000000000000000000000008589934592 * 2 = "
+                      "1.4843750000000000000000000000017179869184, digit 1\n"
+                      "    0.4843750000000000000000000000017179869184 * 2 = "
+                      "0.9687500000000000000000000000034359738368, digit 0\n"
+                      "    0.9687500000000000000000000000034359738368 * 2 = "
+                      "1.9375000000000000000000000000068719476736, digit 1\n"
+                      "    0.9375000000000000000000000000068719476736 * 2 = "
+                      "1.8750000000000000000000000000137438953472, digit 1\n"
+                      "    0.8750000000000000000000000000137438953472 * 2 = "
+                      "1.7500000000000000000000000000274877906944, digit 1\n"
+                      "    0.7500000000000000000000000000274877906944 * 2 = "
+                      "1.5000000000000000000000000000549755813888, digit 1\n"
+                      "    0.5000000000000000000000000000549755813888 * 2 = "
+                      "1.0000000000000000000000000001099511627776, digit 1\n"
+                      "    0.0000000000000000000000000001099511627776 came back, so the digits of "
+                      "doublings 41 to 7275957614183425903320312540 repeat without end\n"
+                      "    As typed, the fraction 0.5" +
                       std::string(38, '0') + "1 is .1" + std::string(63, '0') +
                       "... in binary: after the first 40 digits, a block of "
-                      "7275957614183425903320312500 repeats without end\n") +
-              explainedCycle("", "    0.5" + std::string(37, '0') +
-                                     "... is not exactly a double: it is read as the nearest one, "
-                                     "0.5\n" +
-                                     kEmptyAnswer + fractionWorking("5")) +
+                      "7275957614183425903320312500 repeats without end\n" +
+                      "    0.5" + std::string(38, '0') + "1 is .1" + std::string(63, '0') +
+                      "... in binary\n") +
+              explainedCycle("", "    0.5" + std::string(37, '0') + "..." + kNotExactlyADouble +
+                                     "0.5\n" + kEmptyAnswer + fractionWorking("5")) +
               kEnd},
       Transcript{
           "TypedFractionsInExponentForm", "25e-2 1E-1 10e-2\n",
-          explainedCycle("", kEmptyAnswer + fractionWorking("25")) +
+          explainedCycle("", kEmptyAnswer + fractionWorking("25") + "    0.25 is .01 in binary\n") +
               explainedCycle(
                   "",
-                  "    1E-1 is not exactly a double: it is read as the nearest one, "
-                  "0.1000000000000000055511151231257827021181583404541015625\n" +
-                      kEmptyAnswer +
+                  "    1E-1" + kNotExactlyADouble +
+                      "0.1000000000000000055511151231257827021181583404541015625\n" + kEmptyAnswer +
                       fractionWorking("1000000000000000055511151231257827021181583404541015625") +
-                      "    As typed, the fraction 0.1 is .0(0011)" + kRepeatsWithoutEnd) +
+                      kOneTenthAsTyped + "    0.1 is .0(0011) in binary\n") +
               explainedCycle(
                   "",
-                  "    10e-2 is not exactly a double: it is read as the nearest one, "
-                  "0.1000000000000000055511151231257827021181583404541015625\n" +
-                      kEmptyAnswer +
+                  "    10e-2" + kNotExactlyADouble +
+                      "0.1000000000000000055511151231257827021181583404541015625\n" + kEmptyAnswer +
                       fractionWorking("1000000000000000055511151231257827021181583404541015625") +
-                      "    As typed, the fraction 0.1 is .0(0011)" + kRepeatsWithoutEnd) +
+                      kOneTenthAsTyped + "    0.1 is .0(0011) in binary\n") +
               kEnd},
       Transcript{
           "TypedFractionOfANumberTypedInUpTo1024Characters",
           "0.1" + std::string(1021, '0') + " 0.1" + std::string(1022, '0') + "\n",
           explainedCycle(
-              "", "    0.1" + std::string(37, '0') +
-                      "... is not exactly a double: it is read as the nearest one, "
-                      "0.1000000000000000055511151231257827021181583404541015625\n" +
-                      kEmptyAnswer +
+              "", "    0.1" + std::string(37, '0') + "..." + kNotExactlyADouble +
+                      "0.1000000000000000055511151231257827021181583404541015625\n" + kEmptyAnswer +
                       fractionWorking("1000000000000000055511151231257827021181583404541015625") +
-                      "    As typed, the fraction 0.1 is .0(0011)" + kRepeatsWithoutEnd) +
+                      kOneTenthAsTyped + "    0.1 is .0(0011) in binary\n") +
               explainedCycle(
                   "",
-                  "    0.1" + std::string(37, '0') +
-                      "... is not exactly a double: it is read as the nearest one, "
-                      "0.1000000000000000055511151231257827021181583404541015625\n" +
-                      kEmptyAnswer +
+                  "    0.1" + std::string(37, '0') + "..." + kNotExactlyADouble +
+                      "0.1000000000000000055511151231257827021181583404541015625\n" + kEmptyAnswer +
                       fractionWorking("1000000000000000055511151231257827021181583404541015625")) +
+              kEnd},
+      Transcript{
+          "WholePartAndTypedFractionPutTogether", "5.375 5.1\n",
+          explainedCycle("101", "    Whole part: 5\n" + halvings(5) + kReadOff + checkOf(5) +
+                                    fractionWorking("375") + "    5.375 is 101.011 in binary\n") +
+              explainedCycle(
+                  "101", "    5.1" + kNotExactlyADouble +
+                             "5.0999999999999996447286321199499070644378662109375\n"
+                             "    Whole part: 5\n" +
+                             halvings(5) + kReadOff + checkOf(5) +
+                             fractionWorking("0999999999999996447286321199499070644378662109375") +
+                             kOneTenthAsTyped + "    5.1 is 101.0(0011) in binary\n") +
               kEnd}};
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <optional>
@@ -483,48 +484,207 @@ DividedOut longDivision(const std::string& places) {
   }
 }
 
-// The line on the fraction as typed, after the working of the fraction the double holds: there
-// exactly when the fraction typed has at most 40 places and is not the double's, with the
-// digits of long division; where the block that repeats is too long to walk, its start and
-// length from a / 10^k = a' / (2^s * 5^t), worked out in decimal: s digits before it, and
-// 4 * 5^(t - 1) in it.
-void expectTypedFractionLine(const std::vector<std::string>& lines, std::size_t line,
-                             const std::string& typed, double value) {
+// The fraction numerator / 10^k, the numerator in k decimal digits, in short decimals: "0.2", or
+// "0".
+std::string shortFraction(const std::string& numerator) {
+  const std::size_t last = numerator.find_last_not_of('0');
+  return last == std::string::npos ? "0" : "0." + numerator.substr(0, last + 1);
+}
+
+// The decimal `number` plus `addend`.
+std::string plus(const std::string& number, unsigned addend) {
+  std::string sum = number;
+  unsigned carry = addend;
+  for (std::size_t index = sum.size(); carry != 0;) {
+    if (index == 0) {
+      sum.insert(sum.begin(), '0');
+      index = 1;
+    }
+    --index;
+    const unsigned value = static_cast<unsigned>(sum[index] - '0') + carry;
+    sum[index] = static_cast<char>('0' + value % 10);
+    carry = value / 10;
+  }
+  return sum;
+}
+
+// One doubling of the fraction as typed, numerator / 10^k, by the decimal digits: the numerator of
+// the fraction left, in k digits, and the digit.
+std::pair<std::string, char> doubledOnce(const std::string& numerator) {
+  const std::string denominator = "1" + std::string(numerator.size(), '0');
+  std::string doubled = twicePlus(numerator, 0);
+  const bool one = isAtLeast(doubled, denominator);
+  if (one) {
+    doubled = minus(doubled, denominator);
+  }
+  return {std::string(numerator.size() - doubled.size(), '0') + doubled, one ? '1' : '0'};
+}
+
+// "F * 2 = R, digit D" for a doubling of numerator / 10^k.
+std::string doublingLine(const std::string& numerator) {
+  const auto [left, digit] = doubledOnce(numerator);
+  const std::string fraction = shortFraction(left);
+  return shortFraction(numerator) + " * 2 = " + digit +
+         (fraction == "0" ? "" : fraction.substr(1)) + ", digit " + digit;
+}
+
+// The doublings of the fraction as typed with the decimal `places`, walked by the decimal digits,
+// each fraction remembered until one comes again or nothing is left: their lines, the first 8 and
+// the last 8 of more than 64, and the line on the fraction that came back. Where the block is too
+// long to walk, its length is that of the denominator (s digits before it, 4 * 5^(t - 1) in it),
+// and the last 8 lines are those that hold, each following the one before, the first of a
+// fraction in the block (no factor 2 in its lowest denominator: its numerator over 10^k has 2^k),
+// and the last giving the fraction after the first s doublings, which comes back.
+void expectTypedDoublings(const std::vector<std::string>& lines, std::size_t& line,
+                          const std::string& places) {
+  ASSERT_LT(line, lines.size());
+  EXPECT_EQ(lines[line++],
+            "As typed, the fraction is 0." + places + "; doubling it gives its binary digits");
+  std::vector<std::string> fractions;  // the numerators in k digits, from the first
+  std::map<std::string, std::size_t> seen;
+  std::string numerator = places;
+  const std::string zero(places.size(), '0');
+  while (numerator != zero && !seen.contains(numerator) && fractions.size() <= 64) {
+    seen.emplace(numerator, fractions.size());
+    fractions.push_back(numerator);
+    numerator = doubledOnce(numerator).first;
+  }
+  if (fractions.size() <= 64) {
+    for (const std::string& fraction : fractions) {
+      ASSERT_LT(line, lines.size());
+      EXPECT_EQ(lines[line++], doublingLine(fraction));
+    }
+    if (numerator != zero) {
+      ASSERT_LT(line, lines.size());
+      EXPECT_EQ(lines[line++], shortFraction(numerator) +
+                                   " came back, so the digits of doublings " +
+                                   std::to_string(seen.at(numerator) + 1) + " to " +
+                                   std::to_string(fractions.size()) + " repeat without end");
+    }
+    return;
+  }
+  const std::string whole =
+      places.substr(std::min(places.find_first_not_of('0'), places.size() - 1));
+  const auto placeCount = static_cast<int>(places.size());
+  const auto twos = placeCount - std::min(timesDividing(whole, 2), placeCount);
+  const auto fives = placeCount - std::min(timesDividing(whole, 5), placeCount);
+  std::string period = "4";
+  for (int power = 1; power < fives; ++power) {
+    period = dividedBy(period + "0", 2).first;  // times 5
+  }
+  ASSERT_GT(fives, 0);
+  for (std::size_t doubling = 0; doubling < 8; ++doubling) {
+    ASSERT_LT(line, lines.size());
+    EXPECT_EQ(lines[line++], doublingLine(fractions[doubling]));
+  }
+  const std::string doublings = plus(period, static_cast<unsigned>(twos));
+  ASSERT_LT(line, lines.size());
+  EXPECT_EQ(lines[line++], "... " + minus(doublings, "16") + " more doublings ...");
+  std::string comesBack = places;
+  for (int doubling = 0; doubling < twos; ++doubling) {
+    comesBack = doubledOnce(comesBack).first;
+  }
+  std::string expectedFraction;
+  for (std::size_t doubling = 0; doubling < 8; ++doubling) {
+    ASSERT_LT(line, lines.size());
+    const std::string& said = lines[line++];
+    // "0.F * 2 = ...": the numerator is F in k digits.
+    ASSERT_TRUE(said.starts_with("0.")) << said;
+    std::string fraction = said.substr(2, said.find(' ') - 2);
+    ASSERT_LE(fraction.size(), places.size()) << said;
+    fraction.append(places.size() - fraction.size(), '0');
+    if (doubling == 0) {
+      const std::string numeratorDigits =
+          fraction.substr(std::min(fraction.find_first_not_of('0'), fraction.size() - 1));
+      EXPECT_GE(timesDividing(numeratorDigits, 2), placeCount) << said;
+    } else {
+      EXPECT_EQ(fraction, expectedFraction) << said;
+    }
+    EXPECT_EQ(said, doublingLine(fraction));
+    expectedFraction = doubledOnce(fraction).first;
+  }
+  EXPECT_EQ(expectedFraction, comesBack);
+  ASSERT_LT(line, lines.size());
+  EXPECT_EQ(lines[line++], shortFraction(comesBack) + " came back, so the digits of doublings " +
+                               std::to_string(twos + 1) + " to " + doublings +
+                               " repeat without end");
+}
+
+// The binary places of the fraction with the decimal `places`, after a point, as long division
+// gives them: all of them, the block in brackets, or the first 64 and "...".
+std::string binaryPlacesOf(const std::string& places) {
+  const auto [digits, ends, blockStart] = longDivision(places);
+  if (ends) {
+    return "." + digits;
+  }
+  if (blockStart) {
+    return "." + digits.substr(0, *blockStart) + "(" + digits.substr(*blockStart) + ")";
+  }
+  return "." + digits + "...";
+}
+
+// The working of the fraction as typed, after the working of the fraction the double holds: for a
+// fraction typed of at most 40 places that is not the double's, its doublings and the line on its
+// binary expansion, with the digits of long division; where the block that repeats is too long
+// to walk, its start and length from a / 10^k = a' / (2^s * 5^t), worked out in decimal: s digits
+// before it, and 4 * 5^(t - 1) in it. Then, where the whole part typed is the one the answer
+// gives, the number put together, its whole part being `magnitude` in binary `bits`.
+void expectTypedFractionLines(const std::vector<std::string>& lines, std::size_t line,
+                              const std::string& typed, double value, const std::string& magnitude,
+                              const std::string& bits) {
   const std::string places = typedPlacesOf(typed);
   double whole = 0;
   const double held = std::modf(std::fabs(value), &whole);
-  if (places.empty() || places.size() > 40 || isExactly("0." + places, held)) {
+  if (places.empty() || places.size() > 40) {
     EXPECT_EQ(line, lines.size());
     return;
   }
-  ASSERT_EQ(line + 1, lines.size());
-  const std::string said = "As typed, the fraction 0." + places + " is .";
-  ASSERT_TRUE(lines[line].starts_with(said)) << lines[line];
-  const std::string_view expansion = std::string_view(lines[line]).substr(said.size());
-  const auto [digits, ends, blockStart] = longDivision(places);
-  if (ends) {
-    EXPECT_EQ(expansion, digits + " in binary");
-  } else if (blockStart) {
-    EXPECT_EQ(expansion, digits.substr(0, *blockStart) + "(" + digits.substr(*blockStart) +
-                             ") in binary: the digits in brackets repeat without end");
-  } else {
-    const std::string numerator =
-        places.substr(std::min(places.find_first_not_of('0'), places.size() - 1));
-    const auto twos = static_cast<int>(places.size()) -
-                      std::min(timesDividing(numerator, 2), static_cast<int>(places.size()));
-    const auto fives = static_cast<int>(places.size()) -
-                       std::min(timesDividing(numerator, 5), static_cast<int>(places.size()));
-    std::string period = "4";
-    for (int power = 1; power < fives; ++power) {
-      period += '0';  // times 10, then halved
-      period = dividedBy(period, 2).first;
+  if (!isExactly("0." + places, held)) {
+    expectTypedDoublings(lines, line, places);
+    ASSERT_LT(line, lines.size());
+    const std::string said = "As typed, the fraction 0." + places + " is .";
+    ASSERT_TRUE(lines[line].starts_with(said)) << lines[line];
+    const std::string_view expansion = std::string_view(lines[line++]).substr(said.size());
+    const auto [digits, ends, blockStart] = longDivision(places);
+    if (ends) {
+      EXPECT_EQ(expansion, digits + " in binary");
+    } else if (blockStart) {
+      EXPECT_EQ(expansion, digits.substr(0, *blockStart) + "(" + digits.substr(*blockStart) +
+                               ") in binary: the digits in brackets repeat without end");
+    } else {
+      const std::string numerator =
+          places.substr(std::min(places.find_first_not_of('0'), places.size() - 1));
+      const auto twos = static_cast<int>(places.size()) -
+                        std::min(timesDividing(numerator, 2), static_cast<int>(places.size()));
+      const auto fives = static_cast<int>(places.size()) -
+                         std::min(timesDividing(numerator, 5), static_cast<int>(places.size()));
+      std::string period = "4";
+      for (int power = 1; power < fives; ++power) {
+        period += '0';  // times 10, then halved
+        period = dividedBy(period, 2).first;
+      }
+      EXPECT_EQ(expansion,
+                digits + "... in binary: " +
+                    (twos > 0 ? "after the first " + std::to_string(twos) + " digits, a block of " +
+                                    period + " repeats without end"
+                              : "a block of " + period + " digits repeats without end"));
     }
-    EXPECT_EQ(expansion,
-              digits + "... in binary: " +
-                  (twos > 0 ? "after the first " + std::to_string(twos) + " digits, a block of " +
-                                  period + " repeats without end"
-                            : "a block of " + period + " digits repeats without end"));
   }
+  const TypedDecimal typedDigits = typedDecimal(typed);
+  const auto typedPlaceCount = static_cast<std::size_t>(typedDigits.places);
+  std::string typedWhole = typedDigits.digits.substr(
+      0, typedDigits.digits.size() - std::min(typedPlaceCount, typedDigits.digits.size()));
+  typedWhole.erase(0, std::min(typedWhole.find_first_not_of('0'), typedWhole.size()));
+  if (typedWhole.empty()) {
+    typedWhole = "0";
+  }
+  if (typedWhole == magnitude) {
+    const std::string sign = std::signbit(value) ? "-" : "";
+    ASSERT_LT(line, lines.size());
+    EXPECT_EQ(lines[line++], sign + magnitude + "." + places + " is " + sign + bits +
+                                 binaryPlacesOf(places) + " in binary");
+  }
+  EXPECT_EQ(line, lines.size());
 }
 
 // The working of `value`, typed as `typed`.
@@ -538,7 +698,9 @@ void expectDecbinWorking(const ExplainedAnswer& explained, const std::string& ty
   // The note comes exactly when the number typed is not the double, and gives the double. A
   // number typed in more than 40 characters is shown cut.
   const std::string shown = typed.size() > 40 ? typed.substr(0, 40) + "..." : typed;
-  const std::string noted = shown + " is not exactly a double: it is read as the nearest one, ";
+  const std::string noted =
+      shown +
+      " is not exactly a double: the computer stores the nearest number a double can hold, ";
   if (isExactly(typed, value)) {
     EXPECT_FALSE(lines[0].starts_with(noted)) << lines[0];
   } else {
@@ -554,7 +716,7 @@ void expectDecbinWorking(const ExplainedAnswer& explained, const std::string& ty
     ASSERT_LT(line, lines.size());
     EXPECT_EQ(lines[line++], "The answer line is empty because the whole part is 0");
     expectFractionWorking(lines, line, value);
-    expectTypedFractionLine(lines, line, typed, value);
+    expectTypedFractionLines(lines, line, typed, value, magnitude, bits);
     return;
   }
   line += negative ? 1 : 0;
@@ -601,7 +763,7 @@ void expectDecbinWorking(const ExplainedAnswer& explained, const std::string& ty
     EXPECT_EQ(lines[line++], "Check: " + terms + (bits.size() > 1 ? products : "") + magnitude);
   }
   expectFractionWorking(lines, line, value);
-  expectTypedFractionLine(lines, line, typed, value);
+  expectTypedFractionLines(lines, line, typed, value, magnitude, bits);
   // The remainders, the last first, are the digits: all of them, or those at both ends.
   std::string fromRemainders;
   for (const int remainder : remaindersAfter) {
@@ -686,6 +848,38 @@ TEST(Working, OfRandomDoublesHoldsAndGivesTheAnswer) {
   for (std::size_t cycle = 0; cycle < asked.size(); ++cycle) {
     SCOPED_TRACE(asked[cycle].first);
     expectDecbinWorking(answered[cycle], asked[cycle].first, asked[cycle].second);
+  }
+}
+
+// Numbers typed with fractions of every length up to 40 places, most short enough that their
+// doublings are all written, some with blocks too long to walk: each working as the test's own
+// doublings of the digits give it.
+TEST(Working, OfRandomTypedFractionsDoublesThemAsTyped) {
+  std::mt19937_64 random(38);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> shortLength(1, 6);
+  std::uniform_int_distribution<int> anyLength(1, 40);
+  std::uniform_int_distribution<int> oneIn(0, 3);
+  std::vector<std::string> typed;
+  for (int cycle = 0; cycle < 600; ++cycle) {
+    std::string number = oneIn(random) == 0 ? "-" : "";
+    number += oneIn(random) == 0 ? "0" : std::to_string(digit(random) * 100 + digit(random));
+    number += '.';
+    const int length = oneIn(random) == 0 ? anyLength(random) : shortLength(random);
+    for (int place = 0; place < length; ++place) {
+      number += static_cast<char>('0' + digit(random));
+    }
+    typed.push_back(number);
+  }
+  std::string answers;
+  for (const std::string& number : typed) {
+    answers += number + "\n";
+  }
+  const auto answered = explainedAnswers(conversation(decbin::kProgram, answers, true));
+  ASSERT_EQ(answered.size(), typed.size());
+  for (std::size_t cycle = 0; cycle < typed.size(); ++cycle) {
+    SCOPED_TRACE(typed[cycle]);
+    expectDecbinWorking(answered[cycle], typed[cycle], std::strtod(typed[cycle].c_str(), nullptr));
   }
 }
 
