@@ -8,6 +8,63 @@ import { nativeOutput } from "./support/site.mjs";
 
 const workingLines = (text) => text.split("\n").filter((line) => line.startsWith("    "));
 
+// In the page: the rows on the screen of each line of working. Gives the working's text, how many
+// of its lines wrap, and the rows amiss: one that holds only blanks; one after its line's first
+// that does not start under the line's text, past its four blanks; a digit that stands on another
+// row than the word "digit" before it.
+function rowsOfWorking() {
+  const characters = [];
+  for (const block of document.querySelectorAll(".working")) {
+    const walker = document.createTreeWalker(block, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+      for (let at = 0; at < node.length; at += 1) {
+        const range = document.createRange();
+        range.setStart(node, at);
+        range.setEnd(node, at + 1);
+        const box = range.getClientRects()[0];
+        characters.push({ character: node.data[at], top: box?.top, left: box?.left });
+      }
+    }
+  }
+  const text = characters.map(({ character }) => character).join("");
+  const found = {
+    text: text.slice(0, -1),
+    wrapped: 0,
+    blankRows: [],
+    strayRows: [],
+    digitsApart: [],
+  };
+  let from = 0;
+  for (const line of found.text.split("\n")) {
+    const placed = characters.slice(from, from + line.length);
+    const rows = new Map();
+    for (const { character, top, left } of placed) {
+      const row = rows.get(top) ?? { text: "", left: Infinity };
+      rows.set(top, { text: row.text + character, left: Math.min(row.left, left) });
+    }
+    const [first, ...rest] = rows.values();
+    const indent = placed[4].left - placed[0].left;
+    found.wrapped += rest.length > 0 ? 1 : 0;
+    for (const row of rows.values()) {
+      if (row.text.trim() === "") {
+        found.blankRows.push(line);
+      }
+    }
+    for (const row of rest) {
+      if (Math.abs(row.left - (first.left + indent)) >= 1) {
+        found.strayRows.push(row.text);
+      }
+    }
+    for (const match of line.matchAll(/digit [0-9]/g)) {
+      if (placed[match.index].top !== placed[match.index + 6].top) {
+        found.digitsApart.push(line);
+      }
+    }
+    from += line.length + 1;
+  }
+  return found;
+}
+
 inEachBrowser((browser) => {
   describe("the working on the page", () => {
     test(
@@ -105,40 +162,51 @@ inEachBrowser((browser) => {
       await page.close();
     });
 
-    test("at 375 pixels wide, a wrapped line of working goes on under its own text", async () => {
+    test("at 375 pixels wide, a wrapped line of working goes on under its own text, with no row of blanks and no last word alone", async () => {
       const { page, problems } = await browser.openPage(browser.at("?program=decbin&explain=1"), {
         viewport: { width: 375, height: 700 },
       });
-      await answerWith(page, "-1e400");
-      // Where each screen line of each line of working starts, left of the first character.
-      const starts = await page.evaluate(() => {
-        const text = document.querySelector(".working").firstChild;
-        const lines = [];
-        for (let from = 0; from < text.length; from = text.data.indexOf("\n", from) + 1) {
-          const range = document.createRange();
-          range.setStart(text, from);
-          range.setEnd(text, text.data.indexOf("\n", from));
-          const lefts = new Map();
-          for (const rect of range.getClientRects()) {
-            lefts.set(rect.top, Math.min(lefts.get(rect.top) ?? Infinity, rect.left));
-          }
-          lines.push([...lefts.values()]);
-        }
-        const range = document.createRange();
-        range.setStart(text, 0);
-        range.setEnd(text, 4);
-        return { lines, indent: range.getBoundingClientRect().width };
-      });
-      const wrapped = starts.lines.filter((lefts) => lefts.length > 1);
-      assert.ok(wrapped.length > 0, "no line of working wraps");
-      for (const [first, ...rest] of wrapped) {
-        for (const left of rest) {
-          assert.ok(Math.abs(left - (first + starts.indent)) < 1, JSON.stringify(starts));
-        }
+      // Working whose first word fits a row, and working of long decimals that fit none.
+      const answers = ["-1e400", "0.1", "1e-20", "2.2250738585072009e-308"];
+      for (const answer of answers) {
+        await answerWith(page, answer);
       }
+      const found = await page.evaluate(rowsOfWorking);
+      const transcript = await shown(page);
+      assert.equal(found.text, workingLines(transcript).join("\n"));
+      assert.ok(found.wrapped > 50, `only ${found.wrapped} lines of working wrap`);
+      assert.deepEqual(found.blankRows, [], "rows that hold only blanks");
+      assert.deepEqual(found.strayRows, [], "rows that do not go on under their line's text");
+      assert.deepEqual(found.digitsApart, [], "digits on another row than their word");
       await assertNoSidewaysScroll(page);
+      // The text is the program's, byte for byte.
+      const output = nativeOutput("decbin", ["--explain"], `${answers.join("\n")}\n`);
+      assert.deepEqual(workingLines(transcript), workingLines(output));
+      assert.equal(await copyTranscript(page), transcript);
       assert.deepEqual(problems, []);
       await page.close();
     });
+
+    test(
+      "the transcript gives a screen reader the working's text as the program wrote it",
+      browser.only(
+        "chromium",
+        "the accessibility tree, which a screen reader reads, is given by the DevTools protocol " +
+          "and not by WebDriver BiDi",
+      ),
+      async () => {
+        const { page, problems } = await browser.openPage(browser.at("?program=decbin&explain=1"));
+        await answerWith(page, "0.1");
+        const blocks = await page.$$(".working");
+        assert.ok(blocks.length > 0);
+        for (const block of blocks) {
+          const tree = await page.accessibility.snapshot({ root: block, interestingOnly: false });
+          const heard = tree.children.map((text) => text.name).join("");
+          assert.equal(heard, await block.evaluate((element) => element.textContent));
+        }
+        assert.deepEqual(problems, []);
+        await page.close();
+      },
+    );
   });
 });

@@ -17,7 +17,10 @@ export class Screen {
     this.lineText = document.createTextNode("");
     this.line.append(this.lineText);
     this.element.append(this.line);
+    // The last block: its element, its text node unless it holds working, and its length.
     this.block = null;
+    this.blockText = null;
+    this.blockLength = 0;
     this.blockWorking = false;
     this.pending = "";
   }
@@ -54,45 +57,85 @@ export class Screen {
     }
   }
 
-  // Extends the last block's text up to about blockSize characters, and goes on in new blocks,
-  // each of whole lines; a line longer than that has a block to itself.
+  // Extends the last block up to about blockSize characters, and goes on in new blocks, each of
+  // whole lines; a line longer than that has a block to itself.
   addRun(lines, from, to, working) {
     while (from < to) {
-      if (this.block === null || this.block.length >= blockSize || this.blockWorking !== working) {
+      if (this.block === null || this.blockLength >= blockSize || this.blockWorking !== working) {
         this.startBlock(working);
       }
-      let end = lines.lastIndexOf("\n", Math.min(from + blockSize - this.block.length, to) - 1) + 1;
-      if (end <= from && this.block.length > 0) {
+      let end = lines.lastIndexOf("\n", Math.min(from + blockSize - this.blockLength, to) - 1) + 1;
+      if (end <= from && this.blockLength > 0) {
         this.startBlock(working);
         continue;
       }
       if (end <= from) {
         end = lines.indexOf("\n", from) + 1;
       }
-      this.block.appendData(lines.slice(from, end));
+      if (working) {
+        appendWorking(this.block, lines.slice(from, end));
+      } else {
+        this.blockText.appendData(lines.slice(from, end));
+      }
+      this.blockLength += end - from;
       from = end;
     }
   }
 
   startBlock(working) {
-    const element = document.createElement("div");
-    element.className = working ? "lines working" : "lines";
-    this.block = document.createTextNode("");
+    this.block = document.createElement("div");
+    this.block.className = working ? "lines working" : "lines";
+    this.blockText = working ? null : document.createTextNode("");
+    this.blockLength = 0;
     this.blockWorking = working;
-    element.append(this.block);
-    this.line.before(element);
+    if (!working) {
+      this.block.append(this.blockText);
+    }
+    this.line.before(this.block);
   }
 
   // The line before the working is the answer it explains: it stands apart, to be found at a
   // glance among the working.
   setAnswerLineApart() {
-    const text = this.block.data;
+    const text = this.blockText.data;
     const start = text.lastIndexOf("\n", text.length - 2) + 1;
     const element = document.createElement("div");
     element.className = "answer-line";
     element.textContent = text.slice(start);
-    this.block.deleteData(start, text.length - start);
+    this.blockText.deleteData(start, text.length - start);
+    this.blockLength = start;
     this.line.before(element);
+  }
+}
+
+// Blanks where a line of working must not break (white-space: pre): its indent, which stays with
+// its first word, and the blank before its last word, which never stands alone on a row.
+function keptBlanks(blanks) {
+  const kept = document.createElement("span");
+  kept.className = "kept";
+  kept.textContent = blanks;
+  return kept;
+}
+
+// Appends whole lines of working to `block`, each as the program wrote it, its text in nodes apart
+// only around the blanks kept from breaking: a line that wraps goes on under its own text,
+// neither after a row of blanks nor leaving its last word alone.
+function appendWorking(block, lines) {
+  for (let from = 0; from < lines.length;) {
+    const end = lines.indexOf("\n", from) + 1;
+    const text = lines.slice(from + workingIndent.length, end - 1);
+    const lastBlank = text.lastIndexOf(" ");
+    if (lastBlank > 0 && lastBlank < text.length - 1) {
+      block.append(
+        keptBlanks(workingIndent),
+        text.slice(0, lastBlank),
+        keptBlanks(" "),
+        `${text.slice(lastBlank + 1)}\n`,
+      );
+    } else {
+      block.append(keptBlanks(workingIndent), `${text}\n`);
+    }
+    from = end;
   }
 }
 
