@@ -1,6 +1,6 @@
 // axe-core's accessibility rules in each program's state, in the light and dark colour schemes,
-// at a phone's width and wider; the controls reached by the keyboard; long lines at 375 pixels;
-// a screenshot of each program after a short session.
+// at a phone's width and wider; the controls reached by the keyboard; the hints on a phone; long
+// lines at 375 pixels; a screenshot of each program after a short session.
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import path from "node:path";
@@ -72,6 +72,38 @@ inEachBrowser((browser) => {
       }
       await page.close();
     });
+
+    test(
+      "on a phone the hints name no key its keyboard lacks, and axe-core finds no violation",
+      browser.only(
+        "chromium",
+        "a touch screen, whose pointer is a finger, is emulated through the DevTools protocol",
+      ),
+      async () => {
+        // The hints shown, as read.
+        const hints = (page) =>
+          page.$$eval(".keys", (found) =>
+            found
+              .filter((hint) => hint.offsetParent !== null)
+              .map((hint) => hint.textContent.replace(/\s+/g, " ")),
+          );
+        const { page, problems } = await browser.openPage(browser.at(), {
+          viewport: { width: 375, height: 700, hasTouch: true, isMobile: true },
+        });
+        const onPhone = await hints(page);
+        assert.equal(onPhone.length, 1, JSON.stringify(onPhone));
+        assert.doesNotMatch(onPhone[0], /Up|Down|Ctrl/);
+        assert.match(onPhone[0], /End input ends the input\.$/);
+        await loadAxe(page);
+        assert.deepEqual(await accessibilityViolations(page), []);
+        await page.setViewport({ width: 900, height: 700 });
+        const withKeyboard = await hints(page);
+        assert.equal(withKeyboard.length, 1, JSON.stringify(withKeyboard));
+        assert.match(withKeyboard[0], /Up and Down recall earlier answers\. Ctrl-D on an empty/);
+        assert.deepEqual(problems, []);
+        await page.close();
+      },
+    );
 
     test("at 375 pixels wide, long digit lines wrap and nothing runs off the side", async () => {
       const { page, problems } = await browser.openPage(browser.at("?program=decbin"), {
