@@ -1,6 +1,6 @@
 // Links to a session's answers: a link opened types the answers again and shows the transcript
-// that typing them showed, byte for byte; a link changed by hand types nothing; a link too long is
-// not made; the button made twice in a row, and clicked twice at once.
+// that typing them showed, byte for byte; a link changed by hand, before "#" or after it, types
+// nothing; a link too long is not made; the button made twice in a row, and clicked twice at once.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { linkTo } from "../site/page/session_link.mjs";
@@ -20,7 +20,7 @@ import {
   state,
   untilSettled,
 } from "./support/page.mjs";
-import { decbin } from "./support/site.mjs";
+import { decbin, numconv } from "./support/site.mjs";
 
 // Sessions typed into the page, each line with Enter; `unsent` is typed and sent by End input,
 // `controlD` ends the input with Ctrl-D.
@@ -74,6 +74,8 @@ async function typeAnswers(page, { lines, unsent, controlD }) {
 }
 
 const withoutFragment = (link) => link.slice(0, link.indexOf("#"));
+const address = (page) => page.evaluate(() => window.location.href);
+const linkMessage = (page) => page.$eval("#link-message", (element) => element.textContent);
 
 inEachBrowser((browser) => {
   describe("links to a session's answers", () => {
@@ -111,21 +113,50 @@ inEachBrowser((browser) => {
 
     test("a link changed by hand types no answer and says why", async () => {
       const query = "?program=decbin";
-      const { link } = linkTo(new URL(browser.at(query)), { sent: "5.5\n-3\n", ended: false });
+      const { link } = linkTo(new URL(browser.at(query)), {
+        program: "decbin",
+        explain: false,
+        answers: { sent: "5.5\n-3\n", ended: false },
+      });
       // A character of the answers' data.
       const at = link.lastIndexOf(".") - 2;
       const changed = `${link.slice(0, at)}${link[at] === "A" ? "B" : "A"}${link.slice(at + 1)}`;
       const { page, problems } = await browser.openPage(changed);
       assert.equal(await state(page), "waiting");
       assert.equal(await shown(page), decbin.banner + decbin.number);
-      const told =
-        "The link's part after “#” was changed or cut after the page made it: no answer was typed.";
-      assert.equal(await page.$eval("#link-message", (element) => element.textContent), told);
+      const told = "The link was changed or cut after the page made it: no answer was typed.";
+      assert.equal(await linkMessage(page), told);
       assert.ok((await page.$eval("#spoken", (element) => element.textContent)).includes(told));
-      assert.equal(await page.evaluate(() => window.location.href), browser.at(query));
+      assert.equal(await address(page), browser.at(query));
       // The page takes answers typed after it as ever.
       await answerWith(page, "-3");
       assert.ok((await shown(page)).startsWith(`${decbin.banner}${decbin.number}-3\n`));
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+    test("a link whose program or working was changed before “#” types no answer and says why", async () => {
+      // decbin's answers, which numconv would take as bases and numbers.
+      const { link } = linkTo(new URL(browser.at()), {
+        program: "decbin",
+        explain: true,
+        answers: { sent: "10\n2\n5\n", ended: false },
+      });
+      // The part of the link changed, what it becomes, the page's address then and its prompt.
+      const rows = [
+        ["program=decbin", "program=numconv", "?program=numconv&explain=1", numconv.firstBase],
+        ["program=decbin", "program=Decbin", "?explain=1", numconv.firstBase],
+        ["&explain=1", "", "?program=decbin", decbin.number],
+      ];
+      const { page, problems } = await browser.openPage(browser.at());
+      for (const [part, changedTo, query, prompt] of rows) {
+        const changed = link.replace(part, changedTo);
+        await page.goto(changed);
+        assert.equal(await untilSettled(page), "waiting", changed);
+        assert.ok((await shown(page)).endsWith(`!!!\n${prompt}`), changed);
+        assert.match(await linkMessage(page), /^The link was changed or cut/, changed);
+        assert.equal(await address(page), browser.at(query), changed);
+      }
       assert.deepEqual(problems, []);
       await page.close();
     });

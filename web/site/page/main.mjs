@@ -153,16 +153,13 @@ linkButton.addEventListener("click", async (event) => {
   if (shown === null || !singleClick(event)) {
     return;
   }
-  const { program, explain, answers } = shown;
-  const place = new URL(address);
-  place.search = queryOf(program, explain);
-  const { link, refused } = linkTo(place, answers);
+  const { link, refused } = linkTo(new URL(address), shown);
   if (link === undefined) {
     page.linkRefused(refused);
     return;
   }
   page.linkMade(link);
-  page.linkCopied(link, answersCounted(answers.sent), await copied(link));
+  page.linkCopied(link, answersCounted(shown.answers.sent), await copied(link));
 });
 
 // "Show the working" runs the program with --explain. The address says whether it is checked,

@@ -1,17 +1,21 @@
 // A link to a session's answers: the page's address with the answers in its fragment (after `#`),
 // which a browser never sends to a server. Pure: tested under node (web/test/session_link.test.mjs).
 //
-// The fragment is `answers=v1.<open|ended>.<data>.<check>`: `data` is the base64url of the UTF-8
+// The fragment is `answers=v2.<open|ended>.<data>.<check>`: `data` is the base64url of the UTF-8
 // of everything the session was sent, each line with its line break and, if the input was ended,
-// the text sent without one before the end; `check` is the CRC-32 of the text before it, in eight
-// hexadecimal digits, so that a link changed or cut on its way is refused rather than typed.
+// the text sent without one before the end; `check` is the CRC-32, in eight hexadecimal digits, of
+// the program the link opens, whether it shows the working, and the fragment's text before the
+// check. A link whose program, working or answers were changed or cut on its way is refused rather
+// than typed: one program's answers are never typed into the other.
+
+import { explainAskedIn, programOf, queryOf } from "./address.mjs";
 
 // RFC 9110 asks everything that handles addresses to take at least 8,000 characters; browsers keep
 // far longer ones, but a link passes through mail, chat and bookmarks on its way, which need not.
 export const longestLink = 8000;
 
 const prefix = "answers=";
-const version = "v1";
+const version = "v2";
 const endings = { open: false, ended: true };
 
 const crcTable = Array.from({ length: 256 }, (_, byte) => {
@@ -31,7 +35,16 @@ export function crc32(text) {
   return (crc ^ 0xffffffff) >>> 0;
 }
 
-const checkOf = (text) => crc32(text).toString(16).padStart(8, "0");
+// The check of the fragment's text `body` before it, on a link to `program`, with the working or
+// without.
+const checkOf = (program, explain, body) =>
+  crc32(`${program}.${explain ? "explain" : "plain"}.${body}`)
+    .toString(16)
+    .padStart(8, "0");
+
+// Punctuation after a link, as at the end of a sentence or in brackets, cannot belong to it: its
+// check, which ends it, is hexadecimal.
+const trailingPunctuation = /[.,;:!?)]+$/;
 
 function base64urlOf(text) {
   let binary = "";
@@ -62,15 +75,17 @@ export function answersCounted(sent) {
 }
 
 const refusal = (why) => ({ refused: `${why}: no answer was typed.` });
-const changed = refusal("The link's part after “#” was changed or cut after the page made it");
+const changed = refusal("The link was changed or cut after the page made it");
 
-// A link to the answers `sent` (the session's input: its lines each with its line break, then
-// whatever was sent without one before `ended`), on the address `place` (a URL, left as it is).
-// Gives { link } or, when the link would be too long, { refused } with the reason.
-export function linkTo(place, { sent, ended }) {
+// A link that opens `program`, with the working if `explain`, and types the answers `sent` (the
+// session's input: its lines each with its line break, then whatever was sent without one before
+// `ended`), on the page's address `place` (a URL, left as it is). Gives { link } or, when the link
+// would be too long, { refused } with the reason.
+export function linkTo(place, { program, explain, answers: { sent, ended } }) {
   const body = `${version}.${ended ? "ended" : "open"}.${base64urlOf(sent)}`;
   const link = new URL(place);
-  link.hash = `${prefix}${body}.${checkOf(body)}`;
+  link.search = queryOf(program, explain);
+  link.hash = `${prefix}${body}.${checkOf(program, explain, body)}`;
   if (link.href.length > longestLink) {
     return {
       refused:
@@ -82,10 +97,11 @@ export function linkTo(place, { sent, ended }) {
   return { link: link.href };
 }
 
-// What the fragment of `place` (a URL) asks the page to type: null if it has none; { answers },
-// with `sent` and `ended` as linkTo() takes them; or { refused } with the reason.
+// What the fragment of `place` (a URL) asks the page to type: null if it has none; { answers,
+// fragment }, with `sent` and `ended` as linkTo() takes them and the fragment as it was made; or
+// { refused } with the reason.
 export function answersIn(place) {
-  const fragment = place.hash.slice(1);
+  const fragment = place.hash.slice(1).replace(trailingPunctuation, "");
   if (fragment === "") {
     return null;
   }
@@ -93,6 +109,11 @@ export function answersIn(place) {
     return refusal("The address's part after “#” is not a link to answers");
   }
   const fields = fragment.slice(prefix.length).split(".");
+  if (fields[0] === "v1") {
+    return refusal(
+      "The link is of an older kind (v1), whose check does not cover the program it opens",
+    );
+  }
   if (/^v[0-9]+$/.test(fields[0]) && fields[0] !== version) {
     return refusal(
       `The link's answers are written in a way this page does not know (${fields[0]})`,
@@ -102,7 +123,11 @@ export function answersIn(place) {
     return changed;
   }
   const [, ending, data, check] = fields;
-  if (check !== checkOf(fields.slice(0, 3).join(".")) || !Object.hasOwn(endings, ending)) {
+  const body = fields.slice(0, 3).join(".");
+  if (
+    check !== checkOf(programOf(place), explainAskedIn(place), body) ||
+    !Object.hasOwn(endings, ending)
+  ) {
     return changed;
   }
   const sent = textOfBase64url(data);
@@ -110,5 +135,5 @@ export function answersIn(place) {
   if (sent === null || (!endings[ending] && sent !== "" && !sent.endsWith("\n"))) {
     return changed;
   }
-  return { answers: { sent, ended: endings[ending] } };
+  return { answers: { sent, ended: endings[ending] }, fragment };
 }
