@@ -2,29 +2,48 @@
 // browser.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { explainAskedIn, programOf, withKnownProgram } from "../site/page/address.mjs";
+import { explainAskedIn, programOf, sayInAddress } from "../site/page/address.mjs";
 import { linesSaid, spokenText } from "../site/page/announcer.mjs";
 
-test("the address selects the program and the working; an unknown program is not kept", () => {
+test("the address selects the program and the working, and says them back as the page writes them", () => {
+  // The address, what it selects, and what it says once the page has written them back: an
+  // unknown program is not kept.
   const rows = [
     ["?program=decbin&explain=1", "decbin", true, "?program=decbin&explain=1"],
-    ["?explain=true", "numconv", true, "?explain=true"],
-    ["?explain=YES", "numconv", true, "?explain=YES"],
-    ["?explain=on", "numconv", true, "?explain=on"],
-    ["?explain", "numconv", true, "?explain"],
-    ["?explain=", "numconv", true, "?explain="],
-    ["?explain=0", "numconv", false, "?explain=0"],
-    ["?explain=no", "numconv", false, "?explain=no"],
+    ["?explain=true", "numconv", true, "?explain=1"],
+    ["?explain=YES", "numconv", true, "?explain=1"],
+    ["?explain=on", "numconv", true, "?explain=1"],
+    ["?explain", "numconv", true, "?explain=1"],
+    ["?explain=", "numconv", true, "?explain=1"],
+    ["?explain=0", "numconv", false, ""],
+    ["?explain=no&lang=en", "numconv", false, "?lang=en"],
     ["?program=hexconv&explain=1", "numconv", true, "?explain=1"],
     ["?program=", "numconv", false, ""],
     ["?program=toString", "numconv", false, ""],
+    ["?program=Decbin", "numconv", false, ""],
   ];
-  for (const [search, program, explain, kept] of rows) {
+  for (const [search, program, explain, written] of rows) {
     const place = new URL(`https://example.org/index.html${search}`);
     assert.equal(programOf(place), program, search);
     assert.equal(explainAskedIn(place), explain, search);
-    withKnownProgram(place);
-    assert.equal(place.search, kept, search);
+    sayInAddress(place, program, explain);
+    assert.equal(place.search, written, search);
+  }
+});
+
+test("the address says another program and working, its other parameters kept", () => {
+  const rows = [
+    ["", "decbin", true, "?program=decbin&explain=1"],
+    ["?program=decbin&explain=1&lang=en", "numconv", false, "?program=numconv&lang=en"],
+    ["?lang=en&explain", "decbin", false, "?lang=en&program=decbin"],
+    ["?program=hexconv", "decbin", false, "?program=decbin"],
+  ];
+  for (const [search, program, explain, written] of rows) {
+    const place = new URL(`https://example.org/index.html${search}`);
+    sayInAddress(place, program, explain);
+    assert.equal(place.search, written, search);
+    assert.equal(programOf(place), program, search);
+    assert.equal(explainAskedIn(place), explain, search);
   }
 });
 

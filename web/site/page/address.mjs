@@ -18,16 +18,6 @@ const explainWords = ["", "1", "true", "yes", "on"];
 export const explainAskedIn = (place) =>
   explainWords.includes(place.searchParams.get("explain")?.toLowerCase());
 
-// `place` without a program the page does not know, which would only mislead a shared link.
-export function withKnownProgram(place) {
-  if (
-    place.searchParams.has("program") &&
-    !Object.hasOwn(programs, place.searchParams.get("program"))
-  ) {
-    place.searchParams.delete("program");
-  }
-}
-
 // The query of a link to `name`, with the working or without.
 export function queryOf(name, explain) {
   const query = new URLSearchParams({ program: name });
@@ -37,8 +27,14 @@ export function queryOf(name, explain) {
   return `?${query}`;
 }
 
-// `place` saying whether the working is shown.
-export function withExplain(place, explain) {
+// `place` (a URL, changed) made to say that `program` runs, with the working or without. Its other
+// parameters stay; a program the page does not know goes, which would only mislead a shared link.
+export function sayInAddress(place, program, explain) {
+  if (programOf(place) !== program) {
+    place.searchParams.set("program", program);
+  } else if (place.searchParams.get("program") !== program) {
+    place.searchParams.delete("program");
+  }
   if (explain) {
     place.searchParams.set("explain", "1");
   } else {

@@ -3,17 +3,10 @@
 // shown where the program takes it, after the prompt, followed by a line break. Starting again
 // keeps what earlier sessions showed, above a separator, as a terminal keeps what scrolled by.
 // This module joins the page's controls to its state, and links to a session's answers to it.
-import {
-  explainAskedIn,
-  programNames,
-  programOf,
-  queryOf,
-  withExplain,
-  withKnownProgram,
-} from "./address.mjs";
+import { programNames } from "./address.mjs";
 import { keepForOffline } from "./offline.mjs";
 import { PageState } from "./page_state.mjs";
-import { answersCounted, answersIn, linkTo } from "./session_link.mjs";
+import { answersCounted, linkTo } from "./session_link.mjs";
 
 const byId = (id) => document.getElementById(id);
 const elements = {
@@ -27,36 +20,39 @@ const elements = {
   about: byId("about"),
   linkAddress: byId("session-link"),
   linkMessage: byId("link-message"),
+  explainBox: byId("explain"),
   links: Object.fromEntries(programNames.map((name) => [name, byId(`link-${name}`)])),
 };
-const { answer, endButton, againButton } = elements;
+const { answer, endButton, againButton, explainBox } = elements;
 const linkButton = byId("make-link");
 const terminalBox = byId("terminal");
-const explainBox = byId("explain");
-const address = new URL(window.location.href);
+const page = new PageState(elements);
 
 // The answer field is as wide as what is typed in it, so it reads as the rest of the line.
 function fitAnswer() {
   answer.size = Math.max(2, answer.value.length + 1);
 }
 
-const page = new PageState(elements, {
-  explaining: () => explainBox.checked,
-  answerCleared: () => {
-    answer.value = "";
-    fitAnswer();
-    answer.focus();
-  },
-});
+// Puts `text` in the answer field, the caret at `caret`.
+function putAnswer(text, caret = text.length) {
+  answer.value = text;
+  answer.setSelectionRange(caret, caret);
+  fitAnswer();
+}
+
+// What the answer field holds, taken out of it to be sent: the one way it is emptied. A new
+// session keeps an answer half typed, as a terminal keeps what is typed ahead.
+function takeAnswer() {
+  const text = answer.value;
+  putAnswer("");
+  return text;
+}
 
 function recallAnswer(direction) {
   const recalled = page.recalled(direction, answer.value);
-  if (recalled === null) {
-    return;
+  if (recalled !== null) {
+    putAnswer(recalled);
   }
-  answer.value = recalled;
-  answer.setSelectionRange(recalled.length, recalled.length);
-  fitAnswer();
 }
 
 answer.addEventListener("keydown", (event) => {
@@ -65,10 +61,7 @@ answer.addEventListener("keydown", (event) => {
   }
   if (event.key === "Enter") {
     event.preventDefault();
-    const line = answer.value;
-    answer.value = "";
-    fitAnswer();
-    page.sendLine(line);
+    page.sendLine(takeAnswer());
   } else if (event.key === "ArrowUp" || event.key === "ArrowDown") {
     event.preventDefault();
     recallAnswer(event.key === "ArrowUp" ? -1 : 1);
@@ -94,9 +87,7 @@ answer.addEventListener("paste", (event) => {
   for (const line of lines) {
     page.sendLine(line);
   }
-  answer.value = unfinished + after;
-  answer.setSelectionRange(unfinished.length, unfinished.length);
-  fitAnswer();
+  putAnswer(unfinished + after, unfinished.length);
 });
 
 answer.addEventListener("input", fitAnswer);
@@ -129,10 +120,7 @@ endButton.addEventListener("click", (event) => {
   if (!page.canType() || !singleClick(event)) {
     return;
   }
-  const unsent = answer.value;
-  answer.value = "";
-  fitAnswer();
-  page.endInput(unsent);
+  page.endInput(takeAnswer());
   answer.focus();
 });
 againButton.addEventListener("click", (event) => {
@@ -153,7 +141,7 @@ linkButton.addEventListener("click", async (event) => {
   if (shown === null || !singleClick(event)) {
     return;
   }
-  const { link, refused } = linkTo(new URL(address), shown);
+  const { link, refused } = linkTo(new URL(window.location.href), shown);
   if (link === undefined) {
     page.linkRefused(refused);
     return;
@@ -162,40 +150,8 @@ linkButton.addEventListener("click", async (event) => {
   page.linkCopied(link, answersCounted(shown.answers.sent), await copied(link));
 });
 
-// "Show the working" runs the program with --explain. The address says whether it is checked,
-// so that a link to the page can be shared, and so do the links that switch programs.
-function showExplainInAddress() {
-  for (const name of programNames) {
-    elements.links[name].href = queryOf(name, explainBox.checked);
-  }
-  withExplain(address, explainBox.checked);
-  window.history.replaceState(null, "", address);
-}
-
-// The answers a link asks for are typed once: the address then is the page's own again, so that
-// reloading it, or a link made from it, types nothing more.
-function takeLinkedAnswers() {
-  const linked = answersIn(address);
-  address.hash = "";
-  if (linked?.refused !== undefined) {
-    page.linkRefused(linked.refused);
-  } else if (linked !== null) {
-    page.typeWhenStarted(programOf(address), linked.answers);
-  }
-}
-
-takeLinkedAnswers();
-explainBox.checked = explainAskedIn(address);
-withKnownProgram(address);
-showExplainInAddress();
-// The program starts again with the working or without; an answer half typed stays in the field.
-explainBox.addEventListener("change", () => {
-  showExplainInAddress();
-  const typed = answer.value;
-  page.start();
-  answer.value = typed;
-  fitAnswer();
-});
+// "Show the working" runs the program again with --explain, or without.
+explainBox.addEventListener("change", () => page.chooseWorking(explainBox.checked));
 
 // The links switch programs in the page, so that the sessions before stay; a link opened in a
 // new tab or window opens as any link does.
@@ -206,27 +162,14 @@ for (const name of programNames) {
     }
     event.preventDefault();
     if (singleClick(event)) {
-      address.searchParams.set("program", name);
-      window.history.pushState(null, "", address);
-      page.chooseProgram(name);
+      page.chooseProgram(name, { push: true });
     }
   });
 }
-function followAddress() {
-  address.href = window.location.href;
-  takeLinkedAnswers();
-  explainBox.checked = explainAskedIn(address);
-  showExplainInAddress();
-  page.chooseProgram(programOf(address));
-}
+// The address, as the page loads, and as Back, Forward or a link opened where the page already
+// shows its program change it: such a link changes only the fragment, and loads nothing again.
+const followAddress = () => page.followAddress(new URL(window.location.href));
 window.addEventListener("popstate", followAddress);
-// A link opened where the page already shows its program changes only the fragment: the page is
-// not loaded again, and a browser may tell of it by this event alone.
-window.addEventListener("hashchange", () => {
-  if (window.location.hash !== "") {
-    followAddress();
-  }
-});
 
-page.chooseProgram(programOf(address));
+followAddress();
 keepForOffline();

@@ -1,35 +1,30 @@
-// The page's state and its one owner: which program the page shows, its session, the answers sent,
-// for recall, the answers a link asked to type, and the link last made. Each change is a named
-// transition, which then draws what it changed. The phase the page is in (loading, running,
-// waiting or ended), which `data-state` on the body shows, is drawn from the state and kept
-// nowhere; the programs' scripts are `ProgramScripts`'.
-import { Announcer } from "./announcer.mjs";
-import { programs, programNames } from "./address.mjs";
+// The page's state and its one owner: which program the page shows and whether with the working,
+// its session, the answers sent, for recall, a link's answers, and the link last made. Each change
+// is a named transition, which then draws what it changed (PageView). The phase the page is in
+// (loading, running, waiting or ended), which `data-state` on the body shows, is drawn from the
+// session and the program's script, and kept nowhere; the programs' scripts are `ProgramScripts'`.
+import { explainAskedIn, programOf } from "./address.mjs";
+import { PageView } from "./page_view.mjs";
 import { ProgramScripts } from "./program_scripts.mjs";
 import { AnswerRecall } from "./recall.mjs";
 import { Session } from "./session.mjs";
-
-// Said of a link's answers.
-const answersNamed = (count) =>
-  count === 0 ? "no answer yet" : `${count} ${count === 1 ? "answer" : "answers"}`;
+import { answersIn } from "./session_link.mjs";
 
 export class PageState {
-  // `elements` are the page's parts; `explaining()` says whether to run with the working;
-  // `answerCleared()` empties the answer field for a new session and gives it the focus.
-  constructor(elements, { explaining, answerCleared }) {
-    this.elements = elements;
-    this.explaining = explaining;
-    this.answerCleared = answerCleared;
-    this.announcer = new Announcer(elements.spoken);
+  // `elements` are the page's parts.
+  constructor(elements) {
+    this.view = new PageView(elements);
     this.scripts = new ProgramScripts((name) => this.scriptSettled(name));
     this.recall = new AnswerRecall();
     this.programName = null;
+    this.explain = false;
     this.session = null;
     // The sessions with output or a state not yet on the screen.
     this.unshown = new Set();
-    // The answers the page's address asked to type, with the program they are for: typed into
-    // the next session that starts, if it runs that program.
-    this.linkedAnswers = null;
+    // The link followed, whose answers the page types into the next session that starts, if it
+    // runs their program: { program, answers, fragment }. The address keeps its fragment until
+    // then, and loses it once they are typed, so that reloading types nothing more.
+    this.followed = null;
     // The link shown below the controls, while its copy to the clipboard may still be going on.
     this.link = null;
   }
@@ -40,26 +35,6 @@ export class PageState {
     return (
       this.session !== null && this.session.name === this.programName && this.session.takesAnswers()
     );
-  }
-
-  // The phase the page is in, and what the status line says of it. The status line is read out
-  // by screen readers when it changes, so it says only what the transcript does not: that the
-  // program runs, and how it ended.
-  phase() {
-    const name = this.programName;
-    const { session } = this;
-    if (session?.name !== name) {
-      return this.scripts.hasFailed(name)
-        ? ["ended", `${name}.js could not be loaded.`]
-        : ["loading", `${name} is loading.`];
-    }
-    if (session.state === "unstartable") {
-      return ["ended", `${name} could not be started in this browser.`];
-    }
-    if (session.state === "ended") {
-      return ["ended", `${name} has ended (exit status ${session.status}).`];
-    }
-    return [session.state, `${name} is running.`];
   }
 
   // The session shown, as a link to its answers takes it; null before the first.
@@ -77,19 +52,45 @@ export class PageState {
 
   // The transitions.
 
-  // Shows which program the page runs, loads its script the first time, and starts it below the
-  // sessions before.
-  chooseProgram(name) {
-    this.programName = name;
-    this.drawProgram();
-    if (this.scripts.factory(name) !== undefined) {
-      this.start();
-      return;
+  // Follows the address `place`, as the page loads and as the browser's history or a link opened
+  // in the page changes it: its program, its working, and a link's answers.
+  followAddress(place) {
+    const found = answersIn(place);
+    if (found?.refused !== undefined) {
+      this.linkRefused(found.refused);
     }
-    this.scripts.load(name);
-    this.drawPhase();
+    const program = programOf(place);
+    this.followed = found?.answers === undefined ? null : { program, ...found };
+    this.explain = explainAskedIn(place);
+    this.view.drawWorking(this.explain);
+    this.chooseProgram(program, { push: false });
   }
 
+  // Shows which program the page runs, loads its script the first time (ProgramScripts loads each
+  // once), and starts it below the sessions before. Chosen by the learner (`push`), it is a new
+  // entry of the browser's history, and no link's: the entry before keeps the link it showed.
+  chooseProgram(name, { push }) {
+    if (push) {
+      this.followed = null;
+    }
+    this.programName = name;
+    this.view.drawProgram(name);
+    this.drawAddress(push);
+    this.scripts.load(name);
+    this.scriptSettled(name);
+  }
+
+  // The working shown or not, from a new session on.
+  chooseWorking(explain) {
+    this.explain = explain;
+    this.followed = null;
+    this.view.drawWorking(explain);
+    this.drawAddress(false);
+    this.start();
+  }
+
+  // The program's script is there, or failed to come: the program starts if the page still shows
+  // it.
   scriptSettled(name) {
     if (this.programName !== name) {
       return;
@@ -103,7 +104,7 @@ export class PageState {
 
   // A new session below the earlier ones, which stay as they were; one that still runs shows
   // what it wrote and stops there. While the program's script loads, it starts the program once
-  // it is there.
+  // it is there. A link's answers not yet typed are typed into it if it runs their program.
   start() {
     const name = this.programName;
     const factory = this.scripts.factory(name);
@@ -114,17 +115,18 @@ export class PageState {
     if (before !== null) {
       this.showSession(before);
     }
-    const started = new Session(name, this.explaining(), {
+    const started = new Session(name, this.explain, {
       changed: () => this.showSoon(started),
     });
     this.session = started;
-    const linked = this.linkedAnswers;
-    this.linkedAnswers = null;
-    this.drawStarted(before !== null);
+    this.view.drawStarted(started.screen, before !== null);
+    this.drawPhase();
+    this.view.focusAnswer();
     this.recall.fromNewest();
-    this.answerCleared();
-    if (linked?.program === name) {
-      this.typeAnswers(linked.answers);
+    const { followed } = this;
+    this.forgetFollowed();
+    if (followed?.program === name) {
+      this.typeAnswers(followed.answers);
     }
     started.run(factory);
   }
@@ -160,15 +162,19 @@ export class PageState {
     }
   }
 
-  // The answers a link asked for: typed into the next session, if it runs `program`.
-  typeWhenStarted(program, answers) {
-    this.linkedAnswers = { program, answers };
+  // A link's answers are typed once, or not at all once another session starts: the address
+  // loses the link's fragment.
+  forgetFollowed() {
+    if (this.followed !== null) {
+      this.followed = null;
+      this.drawAddress(false);
+    }
   }
 
   // A link to the session's answers is shown, to be copied by hand if the clipboard refuses it.
   linkMade(link) {
     this.link = link;
-    this.drawLink();
+    this.view.drawLink(link);
   }
 
   // Whether the link to `count` answers reached the clipboard; said only of the link shown.
@@ -176,78 +182,28 @@ export class PageState {
     if (link !== this.link) {
       return;
     }
-    this.tellOfLink(
-      copied
-        ? `A link to these answers (${answersNamed(count)}) is on the clipboard, and below.`
-        : `The browser keeps the clipboard closed here: copy the link to these answers ` +
-            `(${answersNamed(count)}) below by hand.`,
-    );
+    this.view.tellOfLinkCopied(count, copied);
   }
 
   // No link: the one shown before goes, so that none stands for these answers.
   linkRefused(message) {
     this.link = null;
-    this.drawLink();
-    this.tellOfLink(message);
+    this.view.drawLink(null);
+    this.view.tellOfLink(message);
   }
 
-  // What the page says of links to answers: shown below the controls and read out, each time it
-  // is said, even in the same words.
-  tellOfLink(message) {
-    this.elements.linkMessage.textContent = message;
-    this.announcer.say(message);
+  // The drawing that the state decides.
+
+  drawAddress(push) {
+    const fragment = this.followed === null ? "" : this.followed.fragment;
+    this.view.drawAddress(this.programName, this.explain, fragment, push);
   }
 
-  // The drawing: each part of the page drawn from the state.
-
-  drawProgram() {
-    const { about, links } = this.elements;
-    const name = this.programName;
-    document.title = `${name} · numconv-tools`;
-    about.textContent = programs[name];
-    for (const other of programNames) {
-      links[other].removeAttribute("aria-current");
-    }
-    links[name].setAttribute("aria-current", "page");
-  }
-
-  // Shows the phase, and the buttons that go with it: once the program has ended, End input
-  // stays in place, disabled, and Start again appears, with the focus. A session's end is drawn
-  // in the same update as its text (showSoon); the other changes of phase have no text to wait
-  // for.
+  // A session's end is drawn in the same update as its text (showSoon); the other changes of
+  // phase have no text to wait for.
   drawPhase() {
-    const { body, status, endButton, againButton } = this.elements;
-    const [phase, message] = this.phase();
-    body.dataset.state = phase;
-    if (status.textContent !== message) {
-      status.textContent = message;
-    }
-    const ended = this.session?.state === "ended";
-    endButton.disabled = ended;
-    if (againButton.hidden === ended) {
-      againButton.hidden = !ended;
-      if (ended) {
-        againButton.focus();
-      }
-    }
-  }
-
-  // The new session's screen, after a separator if sessions stand before it, with the answer
-  // field after its prompt.
-  drawStarted(afterOthers) {
-    const { transcript, answer } = this.elements;
-    if (afterOthers) {
-      transcript.append(document.createElement("hr"));
-    }
-    transcript.append(this.session.screen.element);
-    this.session.screen.element.append(answer);
-    this.drawPhase();
-  }
-
-  drawLink() {
-    const { linkAddress } = this.elements;
-    linkAddress.value = this.link ?? "";
-    linkAddress.hidden = this.link === null;
+    const name = this.programName;
+    this.view.drawPhase(name, this.session, this.scripts.hasFailed(name));
   }
 
   // Output reaches the screen once a frame, however many pieces it comes in, and the page
@@ -264,19 +220,13 @@ export class PageState {
       this.showSession(session);
     }
     this.unshown.clear();
-    const { answer } = this.elements;
-    (answer.offsetParent === null ? this.session.screen.line : answer).scrollIntoView({
-      block: "nearest",
-    });
+    this.view.scrollTo(this.session.screen);
   }
 
   // Brings a session's screen up to date: its output, then the phase it leads to. A session
   // replaced by a newer one still shows its output above it, but no longer speaks for the page.
   showSession(session) {
-    const added = session.screen.update();
-    if (added !== "") {
-      this.announcer.say(added);
-    }
+    this.view.say(session.screen.update());
     if (session === this.session) {
       this.drawPhase();
     }
