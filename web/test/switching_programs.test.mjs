@@ -177,19 +177,29 @@ inEachBrowser((browser) => {
       assert.equal(await shownInAll(page), plain + explained + (await shown(page)));
       assert.equal(await separators(page), 2);
 
-      await page.click("#explain");
-      await untilSettled(page);
-      // Back in the browser's history gives the box as it was there.
+      // Back and Forward in the browser's history change the program, and keep the working as
+      // the box stands: ticked where the entry went back to was made without it, and unticked.
       await page.click("#link-numconv");
       await untilSettled(page);
       await page.click("#explain");
       await untilSettled(page);
-      assert.equal(await search(page), "?program=numconv");
+      assert.equal(await search(page), "?program=numconv&explain=1");
       await page.goBack();
       await page.waitForFunction(() => document.title.startsWith("decbin"));
       assert.equal(await untilSettled(page), "waiting");
       assert.equal(await explainChecked(page), true);
       assert.equal(await search(page), "?program=decbin&explain=1");
+      await answerWith(page, "6");
+      assert.equal(await shown(page), explained);
+      await page.click("#explain");
+      await untilSettled(page);
+      await page.goForward();
+      await page.waitForFunction(() => document.title.startsWith("numconv"));
+      assert.equal(await untilSettled(page), "waiting");
+      assert.equal(await explainChecked(page), false);
+      assert.equal(await search(page), "?program=numconv");
+      await page.click("#explain");
+      await untilSettled(page);
       await page.reload();
       await untilSettled(page);
       assert.equal(await explainChecked(page), true, "the address keeps the box checked");

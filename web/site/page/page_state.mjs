@@ -53,7 +53,9 @@ export class PageState {
   // The transitions.
 
   // Follows the address `place`, as the page loads and as the browser's history or a link opened
-  // in the page changes it: its program, its working, and a link's answers.
+  // in the page changes it. A link to answers is followed whole: its program, its working and its
+  // answers. Otherwise the program is the address's and the working stays as it was chosen, so
+  // that Back and Forward change the program and not the working.
   followAddress(place) {
     const found = answersIn(place);
     if (found?.refused !== undefined) {
@@ -61,8 +63,10 @@ export class PageState {
     }
     const program = programOf(place);
     this.followed = found?.answers === undefined ? null : { program, ...found };
-    this.explain = explainAskedIn(place);
-    this.view.drawWorking(this.explain);
+    if (this.followed !== null || this.programName === null) {
+      this.explain = explainAskedIn(place);
+      this.view.drawWorking(this.explain);
+    }
     this.chooseProgram(program, { push: false });
   }
 
