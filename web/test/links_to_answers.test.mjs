@@ -1,6 +1,7 @@
 // Links to a session's answers: a link opened types the answers again and shows the transcript
-// that typing them showed, byte for byte; a link changed by hand, before "#" or after it, types
-// nothing; a link too long is not made; the button made twice in a row, and clicked twice at once.
+// that typing them showed, byte for byte, and again when reloaded; a link changed by hand, before
+// "#" or after it, types nothing; a link too long is not made; the button made twice in a row, and
+// clicked twice at once.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { linkTo } from "../site/page/session_link.mjs";
@@ -89,21 +90,30 @@ inEachBrowser((browser) => {
         assert.equal(withoutFragment(link), browser.at(session.query));
 
         const opened = await browser.openPage(link);
-        assert.equal(await shown(opened.page), await shown(typed.page));
-        assert.equal(await state(opened.page), await state(typed.page));
-        assert.equal(await explainChecked(opened.page), await explainChecked(typed.page));
-        // Typed once: the address is the page's own again.
-        assert.equal(
-          await opened.page.evaluate(() => window.location.href),
-          browser.at(session.query),
-        );
+        // The address keeps the link while the page shows its answers alone: reloaded, it types
+        // them again.
+        for (const load of ["opened", "reloaded"]) {
+          assert.equal(await shown(opened.page), await shown(typed.page), load);
+          assert.equal(await state(opened.page), await state(typed.page), load);
+          assert.equal(await explainChecked(opened.page), await explainChecked(typed.page), load);
+          assert.equal(await address(opened.page), link, load);
+          if (load === "opened") {
+            await opened.page.reload();
+            await untilSettled(opened.page);
+          }
+        }
+        // The learner's own answer, or a new session, and the address is the page's own again.
         if ((await state(opened.page)) === "waiting") {
           for (const { page } of [typed, opened]) {
             await page.bringToFront();
             await answerWith(page, "101");
           }
           assert.equal(await shown(opened.page), await shown(typed.page));
+        } else {
+          await opened.page.click("#start-again");
+          await untilSettled(opened.page);
         }
+        assert.equal(await address(opened.page), browser.at(session.query));
         assert.deepEqual(typed.problems, []);
         assert.deepEqual(opened.problems, []);
         await typed.page.close();
@@ -157,6 +167,42 @@ inEachBrowser((browser) => {
         assert.match(await linkMessage(page), /^The link was changed or cut/, changed);
         assert.equal(await address(page), browser.at(query), changed);
       }
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+    test("a link followed by a full stop types its answers, and the page shows the first of them", async () => {
+      const query = "?program=numconv";
+      const lines = Array.from({ length: 60 }, (_, index) => `10 2 ${index + 1}\n`);
+      const { link } = linkTo(new URL(browser.at(query)), {
+        program: "numconv",
+        explain: false,
+        answers: { sent: lines.join(""), ended: false },
+      });
+      const { page, problems } = await browser.openPage(`${link}.`);
+      assert.equal(await address(page), link);
+      assert.ok((await shown(page)).endsWith(`${numconv.number}111100\n${numconv.firstBase}`));
+      // Whether the session is taller than the window, and its first answer's line and its answer
+      // field stand in it.
+      const where = () =>
+        page.evaluate(() => {
+          // Within a pixel: a browser scrolls by whole pixels.
+          const inWindow = (box) => box.top > -1 && box.bottom < window.innerHeight + 1;
+          const session = document.querySelector("#transcript > .session:last-child");
+          const text = session.querySelector(".lines").firstChild;
+          const firstAnswer = document.createRange();
+          firstAnswer.setStart(text, 0);
+          firstAnswer.setEnd(text, text.data.indexOf("\n", text.data.indexOf("\n") + 1));
+          return {
+            tall: session.offsetHeight > window.innerHeight,
+            start: inWindow(firstAnswer.getBoundingClientRect()),
+            answer: inWindow(document.getElementById("answer").getBoundingClientRect()),
+          };
+        });
+      assert.deepEqual(await where(), { tall: true, start: true, answer: false });
+      await answerWith(page, "10 2 61");
+      assert.deepEqual(await where(), { tall: true, start: false, answer: true });
+      assert.equal(await address(page), browser.at(query));
       assert.deepEqual(problems, []);
       await page.close();
     });

@@ -21,9 +21,9 @@ export class PageState {
     this.session = null;
     // The sessions with output or a state not yet on the screen.
     this.unshown = new Set();
-    // The link followed, whose answers the page types into the next session that starts, if it
-    // runs their program: { program, answers, fragment }. The address keeps its fragment until
-    // then, and loses it once they are typed, so that reloading types nothing more.
+    // The link followed, whose answers the page types, then shows while nothing else has been
+    // sent: { program, answers, fragment, typed }. The address keeps its fragment meanwhile, so that
+    // a reload, or the address passed on, types the same answers again.
     this.followed = null;
     // The link shown below the controls, while its copy to the clipboard may still be going on.
     this.link = null;
@@ -62,7 +62,7 @@ export class PageState {
       this.linkRefused(found.refused);
     }
     const program = programOf(place);
-    this.followed = found?.answers === undefined ? null : { program, ...found };
+    this.followed = found?.answers === undefined ? null : { program, ...found, typed: false };
     if (this.followed !== null || this.programName === null) {
       this.explain = explainAskedIn(place);
       this.view.drawWorking(this.explain);
@@ -127,16 +127,18 @@ export class PageState {
     this.drawPhase();
     this.view.focusAnswer();
     this.recall.fromNewest();
-    const { followed } = this;
-    this.forgetFollowed();
-    if (followed?.program === name) {
-      this.typeAnswers(followed.answers);
+    this.forgetFollowedIf(this.followed?.program !== name || this.followed.typed);
+    if (this.followed !== null) {
+      this.typeAnswers(this.followed.answers);
+      this.followed.typed = true;
     }
     started.run(factory);
   }
 
-  // An answer typed and sent with Enter: the program runs again at once.
+  // An answer typed and sent with Enter: the program runs again at once. The learner's own ends a
+  // link's answers shown.
   sendLine(line) {
+    this.forgetFollowedIf(this.followed?.typed);
     this.recall.remember(line);
     this.session.send(`${line}\n`);
     this.drawPhase();
@@ -145,6 +147,7 @@ export class PageState {
   // Ends the input as Ctrl-D does at a terminal without a line editor: text typed but not yet
   // sent goes first.
   endInput(unsent) {
+    this.forgetFollowedIf(this.followed?.typed);
     if (unsent !== "") {
       this.recall.remember(unsent);
       this.session.send(unsent);
@@ -166,10 +169,10 @@ export class PageState {
     }
   }
 
-  // A link's answers are typed once, or not at all once another session starts: the address
-  // loses the link's fragment.
-  forgetFollowed() {
-    if (this.followed !== null) {
+  // If `over`, the page shows no link's answers any more, since the learner sends something of
+  // their own or another session starts: the address loses the link's fragment.
+  forgetFollowedIf(over) {
+    if (over && this.followed !== null) {
       this.followed = null;
       this.drawAddress(false);
     }
@@ -211,7 +214,8 @@ export class PageState {
   }
 
   // Output reaches the screen once a frame, however many pieces it comes in, and the page
-  // scrolls to the answer field once: each layout costs what is new, not the whole transcript.
+  // scrolls once: each layout costs what is new, not the whole transcript. It scrolls to the
+  // answer field, or to the first line of a link's answers while they are all the session holds.
   showSoon(session) {
     if (this.unshown.size === 0) {
       window.requestAnimationFrame(() => this.showUnshown());
@@ -224,7 +228,7 @@ export class PageState {
       this.showSession(session);
     }
     this.unshown.clear();
-    this.view.scrollTo(this.session.screen);
+    this.view.scrollTo(this.session.screen, this.followed?.typed === true);
   }
 
   // Brings a session's screen up to date: its output, then the phase it leads to. A session

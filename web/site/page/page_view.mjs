@@ -135,9 +135,11 @@ export class PageView {
     }
   }
 
-  // Scrolls the page once, to the answer field, or to the session's last line while there is none.
-  scrollTo(screen) {
+  // Scrolls the page once, so that the session's `screen` shows its first line if `fromStart`,
+  // else the answer field, or the last line while there is none.
+  scrollTo(screen, fromStart) {
     const { answer } = this.elements;
-    (answer.offsetParent === null ? screen.line : answer).scrollIntoView({ block: "nearest" });
+    const shown = fromStart ? screen.element : answer.offsetParent === null ? screen.line : answer;
+    shown.scrollIntoView({ block: "nearest" });
   }
 }
