@@ -1,10 +1,15 @@
 #include "console/command_line.hpp"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace console {
 namespace {
@@ -19,8 +24,19 @@ void writeHelp(const Program& program, std::ostream& output) {
          << "Answers are read from standard input; several may share a line, and the\n"
             "program ends when its input ends.\n"
             "\n"
-            "      --explain  show the working behind each answer\n"
-            "  -h, --help     display this help and exit\n"
+            "      --explain  show the working behind each answer\n";
+  if (program.practice != nullptr) {
+    output << "      --practice[=KINDS]  set questions instead, check the answers and name\n"
+              "                 the mistakes; KINDS is a comma list of these (all without it):\n"
+              "                ";
+    for (const std::string_view kind : program.practice->kinds) {
+      output << (kind == program.practice->kinds.front() ? " " : ", ") << kind;
+    }
+    output << "\n"
+              "      --seed=N   with --practice, the same questions for the same N\n"
+              "      --questions=N  with --practice, end after N questions\n";
+  }
+  output << "  -h, --help     display this help and exit\n"
             "      --version  output version information and exit\n"
             "\n"
             "Exit status:\n"
@@ -71,6 +87,36 @@ int refuse(const Program& program, std::string_view complaint, std::string_view 
   return kUsageError;
 }
 
+// The value of an option of the form --NAME=VALUE, a whole number from `least` up; nothing where
+// it is no such number.
+std::optional<std::uint64_t> wholeNumberOf(std::string_view value, std::uint64_t least) {
+  std::uint64_t number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (value.empty() || error != std::errc{} || end != value.data() + value.size() ||
+      number < least) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+// The kinds named in `list`, a comma list of the program's practice kinds; nothing when one is
+// not a kind, or the list is empty.
+std::optional<std::vector<std::size_t>> kindsIn(const Practice& practice, std::string_view list) {
+  std::vector<std::size_t> kinds;
+  for (;;) {
+    const std::string_view name = list.substr(0, list.find(','));
+    const auto found = std::find(practice.kinds.begin(), practice.kinds.end(), name);
+    if (found == practice.kinds.end()) {
+      return std::nullopt;
+    }
+    kinds.push_back(static_cast<std::size_t>(found - practice.kinds.begin()));
+    if (name.size() == list.size()) {
+      return kinds;
+    }
+    list.remove_prefix(name.size() + 1);
+  }
+}
+
 }  // namespace
 
 std::variant<int, Options> answerCommandLine(const Program& program,
@@ -81,6 +127,13 @@ std::variant<int, Options> answerCommandLine(const Program& program,
   const char* firstOperand = nullptr;
   bool optionsEnded = false;
   Options options;
+  // --seed and --questions ask something of practice only, and stand for nothing without it.
+  bool practising = false;
+  PracticeOptions practice;
+  std::string_view practiceOnlyOption;
+  constexpr std::string_view kPracticeOption = "--practice";
+  constexpr std::string_view kSeedOption = "--seed=";
+  constexpr std::string_view kQuestionsOption = "--questions=";
   for (const std::string_view argument : arguments) {
     const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
     if (!isOption) {
@@ -89,6 +142,29 @@ std::variant<int, Options> answerCommandLine(const Program& program,
       optionsEnded = true;
     } else if (argument == "--explain") {
       options.explain = true;
+    } else if (program.practice != nullptr && argument.starts_with(kPracticeOption) &&
+               (argument.size() == kPracticeOption.size() ||
+                argument[kPracticeOption.size()] == '=')) {
+      if (argument.size() > kPracticeOption.size()) {
+        const auto kinds = kindsIn(*program.practice, argument.substr(kPracticeOption.size() + 1));
+        if (!kinds) {
+          return refuse(program, "unknown practice kind in", argument, errors);
+        }
+        practice.kinds = *kinds;
+      }
+      practising = true;
+    } else if (program.practice != nullptr && argument.starts_with(kSeedOption)) {
+      practice.seed = wholeNumberOf(argument.substr(kSeedOption.size()), 0);
+      if (!practice.seed) {
+        return refuse(program, "invalid seed", argument, errors);
+      }
+      practiceOnlyOption = argument;
+    } else if (program.practice != nullptr && argument.starts_with(kQuestionsOption)) {
+      practice.questions = wholeNumberOf(argument.substr(kQuestionsOption.size()), 1);
+      if (!practice.questions) {
+        return refuse(program, "invalid number of questions", argument, errors);
+      }
+      practiceOnlyOption = argument;
     } else if (argument == "--help" || argument == "-h") {
       return answer(program, writeHelp, output, errors);
     } else if (argument == "--version") {
@@ -99,6 +175,11 @@ std::variant<int, Options> answerCommandLine(const Program& program,
   }
   if (firstOperand != nullptr) {
     return refuse(program, "extra operand", firstOperand, errors);
+  }
+  if (practising) {
+    options.practice = practice;
+  } else if (!practiceOnlyOption.empty()) {
+    return refuse(program, "option without --practice", practiceOnlyOption, errors);
   }
   return options;
 }

@@ -10,8 +10,9 @@ namespace console {
 
 // Answers the command line where it asks for something other than the dialogue: --help or -h
 // writes the usage text, --version the version; both to `output`, status 0. Any other argument
-// but --explain is refused on `errors`, status 2. When the dialogue is to run: the options it
-// runs with. Standard input is never read here.
+// but --explain (and, for a program with a practice, --practice[=KINDS], --seed=N and
+// --questions=N, the last two only with --practice) is refused on `errors`, status 2. When the
+// dialogue is to run: the options it runs with. Standard input is never read here.
 std::variant<int, Options> answerCommandLine(const Program& program,
                                              std::span<const char* const> arguments,
                                              std::ostream& output, std::ostream& errors);

@@ -19,6 +19,11 @@ int converse(const Program& program, const Options& options, std::istream& input
   Dialogue dialogue(input, output);
   try {
     try {
+      if (options.practice) {
+        program.practice->practise(dialogue, *options.practice);
+        dialogue.flush();
+        return 0;
+      }
       dialogue.write(program.banner);
       for (;;) {
         program.cycle(dialogue, options);

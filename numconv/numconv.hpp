@@ -4,6 +4,7 @@
 
 #include "console/conversation.hpp"
 #include "console/dialogue.hpp"
+#include "practice/session.hpp"
 
 namespace numconv {
 
@@ -33,6 +34,7 @@ void converseOneCycle(console::Dialogue& dialogue, const console::Options& optio
 inline constexpr console::Program kProgram{
     "numconv", "WELOME TO THE NUMBER SYSTEM CONVERTER!!!\n", &converseOneCycle,
     "Ask for two bases and a number, again and again, and write the number's digits\n"
-    "in the second base, each digit as a decimal number; warn about bases above ten.\n"};
+    "in the second base, each digit as a decimal number; warn about bases above ten.\n",
+    &practice::kPractice};
 
 }  // namespace numconv

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "practice/questions.hpp"
+
+namespace practice {
+
+// The known wrong ways of working, in the order of kMistakes.
+enum class Mistake : std::uint8_t {
+  remaindersFirstToLast,
+  lastDivisionLeftOut,
+  firstRemainderLeftOut,
+  quotientRoundedUp,
+  digitWrittenInDecimal,
+  letterTakenOneHigh,
+  letterTakenOneLow,
+  readInBaseTen,
+  placesFromBaseToTheOne,
+  placesFromTheWrongEnd,
+};
+
+// How a mistake is told: `name` in the summary, `telling` to the learner who made it.
+struct MistakeText {
+  std::string_view name;
+  std::string_view telling;
+};
+
+inline constexpr std::array<MistakeText, 10> kMistakes{{
+    {"remainders read from the first to the last",
+     "You wrote the remainders from the first to the last: the digits are the remainders read "
+     "from the last one back to the first."},
+    {"last division left out",
+     "You stopped one division early: divide until the quotient is 0; the remainder of that last "
+     "division is the first digit."},
+    {"first remainder left out",
+     "You left out the remainder of the first division: it is the last digit."},
+    {"quotient rounded up",
+     "You rounded a quotient up (as 62.5 to 63): a quotient is always rounded down (62.5 to 62), "
+     "and what is left over is the remainder."},
+    {"digit above nine written in decimal",
+     "You wrote a digit above nine as its decimal digits (1515 for FF): each digit is one "
+     "symbol, A for 10, B for 11 and so on up to Z for 35."},
+    {"letters taken one too high", "You took A for 11: A is 10, B is 11 and so on up to Z for 35."},
+    {"letters taken one too low", "You took A for 9: A is 10, B is 11 and so on up to Z for 35."},
+    {"number read in base 10",
+     "You read the digits as a number in base 10: in another base each place is worth the base "
+     "times the place to its right, not ten times."},
+    {"place values counted from base^1",
+     "You counted the place values from base^1: the last digit's place is worth base^0, which "
+     "is 1."},
+    {"place values counted from the wrong end",
+     "You counted the place values from the left: base^0 is the place of the last digit, on the "
+     "right."},
+}};
+
+inline constexpr std::size_t kMistakeCount = kMistakes.size();
+
+// What working the wrong way gives for `question`, as rightAnswer() writes an answer; nothing
+// where that way does not apply to the question (no digit above nine for the letters, say).
+std::optional<std::string> wrongAnswer(Mistake mistake, const Question& question);
+
+// The mistakes whose way gives exactly `answer` (written as rightAnswer() writes one) for
+// `question`, which is not its right answer.
+std::vector<Mistake> mistakesGiving(const Question& question, std::string_view answer);
+
+// The working of the right answer, as numconv writes it, with the lines where each of `mistakes`
+// parts from it marked.
+std::string markedWorking(const Question& question, const std::vector<Mistake>& mistakes);
+
+// The mark at the end of a line of working where the learner's way parts from the right one.
+inline constexpr std::string_view kPartingMark = "  <- your working parts from here";
+
+}  // namespace practice

@@ -1,0 +1,70 @@
+#include "practice/question_source.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace practice {
+namespace {
+
+// The largest number asked at each level: a level is gained with each answer right at the first
+// try.
+constexpr std::array<std::uint64_t, 7> kLargestAtLevel{15, 31, 63, 255, 1023, 4095, 65535};
+// From this level on, base 2 gives way to base 8 and 16 as well, and the bases from 3 to 9 to
+// any base from 2 to 36.
+constexpr std::size_t kOtherBasesLevel = 2;
+// A mistake is asked about again after this many other questions.
+constexpr std::uint64_t kAskedAgainAfter = 3;
+// How many numbers are drawn at most for a question that can show the mistake asked about again.
+constexpr int kMostDrawsForMistake = 64;
+
+}  // namespace
+
+QuestionSource::QuestionSource(std::span<const Kind> kinds, std::uint64_t seed)
+    : kinds_(kinds.begin(), kinds.end()), engine_(seed) {}
+
+Question QuestionSource::drawn(Kind kind, std::int32_t base) {
+  const std::uint64_t largest = kLargestAtLevel[std::min(level_, kLargestAtLevel.size() - 1)];
+  const auto number = static_cast<std::int32_t>(drawBetween(engine_, 1, largest));
+  return kind == Kind::fromBinaryOctalHex ? Question{kind, number, base, 10}
+                                          : Question{kind, number, 10, base};
+}
+
+Question QuestionSource::next() {
+  ++asked_;
+  if (!again_.empty() && again_.front().due <= asked_) {
+    const Again again = again_.front();
+    again_.pop_front();
+    const std::int32_t base =
+        again.like.kind == Kind::fromBinaryOctalHex ? again.like.fromBase : again.like.toBase;
+    for (int draw = 1;; ++draw) {
+      last_ = drawn(again.like.kind, base);
+      const auto wrong = wrongAnswer(again.mistake, last_);
+      if ((wrong && *wrong != rightAnswer(last_)) || draw == kMostDrawsForMistake) {
+        return last_;
+      }
+    }
+  }
+  const Kind kind = kinds_[drawBetween(engine_, 0, kinds_.size() - 1)];
+  std::int32_t base = 2;
+  if (kind == Kind::toAnyBase) {
+    base = level_ < kOtherBasesLevel ? static_cast<std::int32_t>(drawBetween(engine_, 3, 9))
+                                     : static_cast<std::int32_t>(drawBetween(engine_, 2, 35));
+    base += base >= 10 ? 1 : 0;  // base 10 would ask for the number as it stands
+  } else if (level_ >= kOtherBasesLevel) {
+    constexpr std::array<std::int32_t, 3> kBases{2, 8, 16};
+    base = kBases[drawBetween(engine_, 0, kBases.size() - 1)];
+  }
+  last_ = drawn(kind, base);
+  return last_;
+}
+
+void QuestionSource::answered(bool right, std::span<const Mistake> mistakes) {
+  if (right) {
+    ++level_;
+  }
+  for (const Mistake mistake : mistakes) {
+    again_.push_back({asked_ + kAskedAgainAfter, last_, mistake});
+  }
+}
+
+}  // namespace practice

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace practice {
+
+// The kinds of question, in the order of kKindNames.
+enum class Kind : std::uint8_t {
+  toBinaryOctalHex,    // a decimal whole number into base 2, 8 or 16
+  toAnyBase,           // a decimal whole number into a base from 2 to 36
+  fromBinaryOctalHex,  // a whole number in base 2, 8 or 16 into decimal
+};
+
+// The names --practice=KINDS takes, one for each Kind.
+inline constexpr std::array<std::string_view, 3> kKindNames{"to-2-8-16", "to-any-base",
+                                                            "from-2-8-16"};
+
+// One question: write `number` (shown in `fromBase`) in `toBase`.
+struct Question {
+  Kind kind;
+  std::int32_t number;
+  std::int32_t fromBase;
+  std::int32_t toBase;
+};
+
+// The symbols of digits, 0 to 9 and then the letters A for 10 up to Z for 35.
+inline constexpr std::string_view kDigitSymbols = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// The digits of `value` in `base`, most significant first, digits above 9 as letters. `base` is
+// from 2 to 36.
+std::string symbolsInBase(std::int32_t value, std::int32_t base);
+
+// The number a question gives, as it gives it: "13", "1101 (base 2)".
+std::string givenNumber(const Question& question);
+
+// The question as it is set, on one line: "Write 13 in base 2", "Write 1101 (base 2) in base 10".
+std::string questionLine(const Question& question);
+
+// The right answer, as checking by value writes it: no leading zeros, capital letters.
+std::string rightAnswer(const Question& question);
+
+// An answer in the form asked, written as rightAnswer() writes one; or, for one that is not, what
+// is wrong with its form.
+struct Digits {
+  std::string symbols;
+};
+struct FormComplaint {
+  std::string text;
+};
+// `answer` is the line typed, or its first bytes where `cutShort`. Blanks at its ends, leading
+// zeros, small letters, and blanks or underscores between digits are accepted.
+std::variant<Digits, FormComplaint> readAnswer(std::string_view answer, bool cutShort,
+                                               std::int32_t base);
+
+// Where a range of whole numbers is drawn from `engine`: the same numbers from the same engine on
+// every platform, which the standard's distributions do not promise.
+std::uint64_t drawBetween(std::mt19937_64& engine, std::uint64_t lowest, std::uint64_t highest);
+
+}  // namespace practice
