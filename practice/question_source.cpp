@@ -24,7 +24,7 @@ QuestionSource::QuestionSource(std::span<const Kind> kinds, std::uint64_t seed)
 
 Question QuestionSource::drawn(Kind kind, std::int32_t base) {
   const std::uint64_t largest = kLargestAtLevel[std::min(level_, kLargestAtLevel.size() - 1)];
-  const auto number = static_cast<std::int32_t>(drawBetween(engine_, 1, largest));
+  const auto number = static_cast<std::int32_t>(drawBetween(engine_, 2, largest));
   return kind == Kind::fromBinaryOctalHex ? Question{kind, number, base, 10}
                                           : Question{kind, number, 10, base};
 }

@@ -22,13 +22,15 @@ using testing_support::Input;
 const std::string kNumconv = testing_support::programPath("NUMCONV", NUMCONV_PATH);
 const std::string kDecbin = testing_support::programPath("DECBIN", DECBIN_PATH);
 
-std::string helpText(const std::string& name, const std::string& summary) {
+std::string helpText(const std::string& name, const std::string& summary,
+                     const std::string& practiceOptions = "") {
   return "Usage: " + name + " [OPTION]\n" + summary +
          "\n"
          "Answers are read from standard input; several may share a line, and the\n"
          "program ends when its input ends.\n"
          "\n"
-         "      --explain  show the working behind each answer\n"
+         "      --explain  show the working behind each answer\n" +
+         practiceOptions +
          "  -h, --help     display this help and exit\n"
          "      --version  output version information and exit\n"
          "\n"
@@ -44,7 +46,12 @@ std::string helpText(const std::string& name, const std::string& summary) {
 const std::string kNumconvHelp =
     helpText("numconv",
              "Ask for two bases and a number, again and again, and write the number's digits\n"
-             "in the second base, each digit as a decimal number; warn about bases above ten.\n");
+             "in the second base, each digit as a decimal number; warn about bases above ten.\n",
+             "      --practice[=KINDS]  set questions instead, check the answers and name\n"
+             "                 the mistakes; KINDS is a comma list of these (all without it):\n"
+             "                 to-2-8-16, to-any-base, from-2-8-16\n"
+             "      --seed=N   with --practice, the same questions for the same N\n"
+             "      --questions=N  with --practice, end after N questions\n");
 const std::string kDecbinHelp =
     helpText("decbin",
              "Ask for a decimal number, again and again, and write the binary digits of its\n"
@@ -142,6 +149,51 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              refusal("numconv", "extra operand '--explain'")},
+        Case{"NumconvPracticeUnknownKind",
+             {kNumconv, "--practice=to-2-8-16,bogus"},
+             2,
+             "",
+             refusal("numconv", "unknown practice kind in '--practice=to-2-8-16,bogus'")},
+        Case{"NumconvPracticeNoKind",
+             {kNumconv, "--practice="},
+             2,
+             "",
+             refusal("numconv", "unknown practice kind in '--practice='")},
+        Case{"NumconvNearPracticeIsRefused",
+             {kNumconv, "--practicex"},
+             2,
+             "",
+             refusal("numconv", "unrecognized option '--practicex'")},
+        Case{"NumconvPracticeInvalidSeed",
+             {kNumconv, "--practice", "--seed=-1"},
+             2,
+             "",
+             refusal("numconv", "invalid seed '--seed=-1'")},
+        Case{"NumconvPracticeSeedTooLarge",
+             {kNumconv, "--practice", "--seed=18446744073709551616"},
+             2,
+             "",
+             refusal("numconv", "invalid seed '--seed=18446744073709551616'")},
+        Case{"NumconvPracticeNoQuestions",
+             {kNumconv, "--questions=0", "--practice"},
+             2,
+             "",
+             refusal("numconv", "invalid number of questions '--questions=0'")},
+        Case{"NumconvSeedWithoutPractice",
+             {kNumconv, "--seed=5"},
+             2,
+             "",
+             refusal("numconv", "option without --practice '--seed=5'")},
+        Case{"NumconvPracticeThenHelp",
+             {kNumconv, "--practice=from-2-8-16", "--seed=5", "--help"},
+             0,
+             kNumconvHelp,
+             ""},
+        Case{"DecbinHasNoPractice",
+             {kDecbin, "--practice"},
+             2,
+             "",
+             refusal("decbin", "unrecognized option '--practice'")},
         Case{"DecbinHelp", {kDecbin, "--help"}, 0, kDecbinHelp, ""},
         Case{"DecbinShortHelp", {kDecbin, "-h"}, 0, kDecbinHelp, ""},
         Case{"DecbinVersion", {kDecbin, "--version"}, 0, versionText("decbin"), ""},
