@@ -44,7 +44,7 @@ Question QuestionSource::next() {
       }
     }
   }
-  const Kind kind = kinds_[drawBetween(engine_, 0, kinds_.size() - 1)];
+  const Kind kind = kinds_[static_cast<std::size_t>(drawBetween(engine_, 0, kinds_.size() - 1))];
   std::int32_t base = 2;
   if (kind == Kind::toAnyBase) {
     base = level_ < kOtherBasesLevel ? static_cast<std::int32_t>(drawBetween(engine_, 3, 9))
@@ -52,7 +52,7 @@ Question QuestionSource::next() {
     base += base >= 10 ? 1 : 0;  // base 10 would ask for the number as it stands
   } else if (level_ >= kOtherBasesLevel) {
     constexpr std::array<std::int32_t, 3> kBases{2, 8, 16};
-    base = kBases[drawBetween(engine_, 0, kBases.size() - 1)];
+    base = kBases[static_cast<std::size_t>(drawBetween(engine_, 0, kBases.size() - 1))];
   }
   last_ = drawn(kind, base);
   return last_;

@@ -108,7 +108,7 @@ std::optional<std::string> oracleWrongAnswer(Mistake mistake, const Question& qu
       std::uint64_t dividend = static_cast<std::uint64_t>(question.number);
       const auto base = static_cast<std::uint64_t>(question.toBase);
       while (dividend > 0) {
-        reversed += practice::kDigitSymbols[dividend % base];
+        reversed += practice::kDigitSymbols[static_cast<std::size_t>(dividend % base)];
         dividend = dividend < base ? 0 : dividend / base + (dividend % base != 0 ? 1 : 0);
       }
       return withoutLeadingZeros({reversed.rbegin(), reversed.rend()});
