@@ -14,7 +14,7 @@
 file(GLOB_RECURSE cxx_sources CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
      "${PROJECT_SOURCE_DIR}/console/*.[ch]pp" "${PROJECT_SOURCE_DIR}/terminal/*.[ch]pp"
      "${PROJECT_SOURCE_DIR}/numconv/*.[ch]pp" "${PROJECT_SOURCE_DIR}/decbin/*.[ch]pp"
-     "${PROJECT_SOURCE_DIR}/test/*.[ch]pp" "${PROJECT_SOURCE_DIR}/fuzz/*.[ch]pp"
+     "${PROJECT_SOURCE_DIR}/practice/*.[ch]pp" "${PROJECT_SOURCE_DIR}/test/*.[ch]pp" "${PROJECT_SOURCE_DIR}/fuzz/*.[ch]pp"
      "${PROJECT_SOURCE_DIR}/bench/*.[ch]pp" "${PROJECT_SOURCE_DIR}/web/*.[ch]pp")
 
 # Defines TARGET as a command that names the tools it lacks and how to install them, and fails:
@@ -76,7 +76,7 @@ find_program(GCOVR gcovr)
 if(NOT GCOVR)
   missing_tools_target(coverage gcovr)
 else()
-  # Every line of console/, terminal/, numconv/ and decbin/ that no test reached is listed by
+  # Every line of console/, terminal/, numconv/, practice/ and decbin/ that no test reached is listed by
   # number. Branches the compiler adds for exceptions and for code it proved unreachable are left
   # out, and so is the test that builds a source file a second time in another form.
   add_custom_target(
@@ -85,6 +85,7 @@ else()
       "${GCOVR}" --root "${PROJECT_SOURCE_DIR}" --object-directory "${PROJECT_BINARY_DIR}"
       --filter "${PROJECT_SOURCE_DIR}/console/" --filter "${PROJECT_SOURCE_DIR}/terminal/"
       --filter "${PROJECT_SOURCE_DIR}/numconv/" --filter "${PROJECT_SOURCE_DIR}/decbin/"
+      --filter "${PROJECT_SOURCE_DIR}/practice/"
       --exclude-throw-branches --exclude-unreachable-branches
       --exclude-directories ".*narrow_long_double_tests.dir.*" --print-summary --sort-percentage
     WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" VERBATIM)

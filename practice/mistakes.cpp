@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 
 #include "numconv/digits_in_base.hpp"
 #include "numconv/working.hpp"
@@ -34,18 +35,16 @@ bool anyAbove(const std::vector<std::int32_t>& digits, std::int32_t least) {
 // The value of `digits` in `base`, each place worth `firstPlace` times base^place.
 std::int64_t valueOf(const std::vector<std::int32_t>& mostSignificantFirst, std::int64_t base,
                      std::int64_t firstPlace) {
-  std::int64_t value = 0;
-  for (const std::int32_t digit : mostSignificantFirst) {
-    value = value * base + digit;
-  }
-  return value * firstPlace;
+  return firstPlace *
+         std::accumulate(
+             mostSignificantFirst.begin(), mostSignificantFirst.end(), std::int64_t{0},
+             [base](std::int64_t value, std::int32_t digit) { return value * base + digit; });
 }
 
 // Each letter's digit moved by `step` (the learner's A stands for 10 + step).
 std::vector<std::int32_t> lettersMoved(std::vector<std::int32_t> digits, std::int32_t step) {
-  for (std::int32_t& digit : digits) {
-    digit += digit >= 10 ? step : 0;
-  }
+  std::transform(digits.begin(), digits.end(), digits.begin(),
+                 [step](std::int32_t digit) { return digit >= 10 ? digit + step : digit; });
   return digits;
 }
 
@@ -176,15 +175,12 @@ std::vector<Mistake> mistakesGiving(const Question& question, std::string_view a
 std::string markedWorking(const Question& question, const std::vector<Mistake>& mistakes) {
   const std::int32_t base = convertsFromDecimal(question) ? question.toBase : question.fromBase;
   const numconv::Working working = numconv::workingOfDigitsInBase(question.number, base);
-  std::vector<std::size_t> marked;
-  for (const Mistake mistake : mistakes) {
-    marked.push_back(partingLine(mistake, question));
-  }
   std::string shown;
   std::size_t line = 0;
   for (const char character : working.view()) {
     if (character == '\n') {
-      if (std::find(marked.begin(), marked.end(), line) != marked.end()) {
+      if (std::any_of(mistakes.begin(), mistakes.end(),
+                      [&](Mistake mistake) { return partingLine(mistake, question) == line; })) {
         shown += kPartingMark;
       }
       ++line;

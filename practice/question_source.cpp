@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace practice {
 namespace {
@@ -62,9 +63,10 @@ void QuestionSource::answered(bool right, std::span<const Mistake> mistakes) {
   if (right) {
     ++level_;
   }
-  for (const Mistake mistake : mistakes) {
-    again_.push_back({asked_ + kAskedAgainAfter, last_, mistake});
-  }
+  std::transform(mistakes.begin(), mistakes.end(), std::back_inserter(again_),
+                 [this](Mistake mistake) {
+                   return Again{asked_ + kAskedAgainAfter, last_, mistake};
+                 });
 }
 
 }  // namespace practice

@@ -121,6 +121,7 @@ std::variant<Digits, FormComplaint> readAnswer(std::string_view answer, bool cut
   return digits;
 }
 
+// cppcheck-suppress constParameter ; drawing advances the engine
 std::uint64_t drawBetween(std::mt19937_64& engine, std::uint64_t lowest, std::uint64_t highest) {
   const std::uint64_t count = highest - lowest + 1;
   // Draws below 2^64 mod count are thrown back, so that every value comes equally often.

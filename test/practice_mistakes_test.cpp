@@ -53,6 +53,14 @@ int symbolValue(char symbol) {
   return isLetter(symbol) ? symbol - 'A' + 10 : symbol - '0';
 }
 
+// Each letter of `digits` made the letter `step` after it.
+std::string shiftedLetters(std::string digits, int step) {
+  std::transform(digits.begin(), digits.end(), digits.begin(), [step](char symbol) {
+    return static_cast<char>(isLetter(symbol) ? symbol + step : symbol);
+  });
+  return digits;
+}
+
 Question toBase(std::int32_t number, std::int32_t base, Kind kind = Kind::toAnyBase) {
   return {kind, number, 10, base};
 }
@@ -105,7 +113,7 @@ std::optional<std::string> oracleWrongAnswer(Mistake mistake, const Question& qu
     case Mistake::quotientRoundedUp: {
       // Each quotient of 1 or more taken as the whole number just above it.
       std::string reversed;
-      std::uint64_t dividend = static_cast<std::uint64_t>(question.number);
+      auto dividend = static_cast<std::uint64_t>(question.number);
       const auto base = static_cast<std::uint64_t>(question.toBase);
       while (dividend > 0) {
         reversed += practice::kDigitSymbols[static_cast<std::size_t>(dividend % base)];
@@ -124,21 +132,13 @@ std::optional<std::string> oracleWrongAnswer(Mistake mistake, const Question& qu
       if (right.find('A') != std::string::npos || !anyLetter) {
         return std::nullopt;
       }
-      std::string written = right;
-      for (char& symbol : written) {
-        symbol = static_cast<char>(isLetter(symbol) ? symbol - 1 : symbol);
-      }
-      return written;
+      return shiftedLetters(right, -1);
     }
     case Mistake::letterTakenOneLow: {
       if (right.find(highest) != std::string::npos || !anyLetter) {
         return std::nullopt;
       }
-      std::string written = right;
-      for (char& symbol : written) {
-        symbol = static_cast<char>(isLetter(symbol) ? symbol + 1 : symbol);
-      }
-      return written;
+      return shiftedLetters(right, 1);
     }
     default:
       return std::nullopt;
@@ -203,9 +203,9 @@ std::vector<Question> everyQuestion() {
         questions.push_back(toBase(number, base));
       }
     }
-    for (const std::int32_t base : {2, 8, 16}) {
-      questions.push_back(fromBase(number, base));
-    }
+    questions.push_back(fromBase(number, 2));
+    questions.push_back(fromBase(number, 8));
+    questions.push_back(fromBase(number, 16));
   }
   return questions;
 }

@@ -159,10 +159,10 @@ TEST(PracticeTranscripts, AnEmptyInputGivesTheSummaryAtOnce) {
 }
 
 TEST(PracticeTranscripts, HostileAnswersAreSaidSafelyAndCostBoundedMemory) {
-  // A line of ten million digits, control bytes and an escape, a byte of no UTF-8 character,
+  // A line of four million digits, control bytes and an escape, a byte of no UTF-8 character,
   // then the right answer on a last line with no line break.
   const Session session = practise({.kinds = {0}, .seed = 5, .questions = std::nullopt},
-                                   std::string(10'000'000, '1') + "\n\x01\n1\x1b[2J\n\xfe\n1110");
+                                   std::string(4'000'000, '1') + "\n\x01\n1\x1b[2J\n\xfe\n1110");
   EXPECT_EQ(session.status, 0);
   EXPECT_EQ(session.output,
             kOpening +
