@@ -52,9 +52,7 @@ class PlainTranscript : public testing::TestWithParam<ProgramTranscript> {};
 
 TEST_P(PlainTranscript, IsWrittenByteForByte) {
   const ProgramTranscript& row = GetParam();
-  // The banner is checked against its own copy here, the rest by every transcript.
-  EXPECT_EQ(row.program->banner, row.banner);
-  testing_support::expectTranscript(*row.program, row.transcript);
+  testing_support::expectTranscript(*row.program, row.banner, row.transcript);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogue, PlainTranscript,
@@ -65,13 +63,15 @@ INSTANTIATE_TEST_SUITE_P(Dialogue, PlainTranscript,
 class ExplainedTranscript : public testing::TestWithParam<ProgramTranscript> {};
 
 TEST_P(ExplainedTranscript, IsWrittenByteForByte) {
-  testing_support::expectTranscript(*GetParam().program, GetParam().transcript, {.explain = true});
+  const ProgramTranscript& row = GetParam();
+  testing_support::expectTranscript(*row.program, row.banner, row.transcript, {.explain = true});
 }
 
 TEST_P(ExplainedTranscript, WithoutItsWorkingIsThePlainDialogue) {
-  Transcript plain = GetParam().transcript;
+  const ProgramTranscript& row = GetParam();
+  Transcript plain = row.transcript;
   plain.output = testing_support::withoutWorking(plain.output);
-  testing_support::expectTranscript(*GetParam().program, plain);
+  testing_support::expectTranscript(*row.program, row.banner, plain);
 }
 
 INSTANTIATE_TEST_SUITE_P(Explained, ExplainedTranscript,

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "console/conversation.hpp"
 #include "working_lines.hpp"
@@ -26,15 +27,15 @@ inline std::string nameOf(const testing::TestParamInfo<Transcript>& testCase) {
   return testCase.param.name;
 }
 
-// Runs `program` with `options` on the transcript's input; it must write the banner and then
+// Runs `program` with `options` on the transcript's input; it must write `banner` and then
 // exactly the transcript's output, report no error and end with status 0.
-inline void expectTranscript(const console::Program& program, const Transcript& transcript,
-                             const console::Options& options = {}) {
+inline void expectTranscript(const console::Program& program, std::string_view banner,
+                             const Transcript& transcript, const console::Options& options = {}) {
   std::istringstream input(transcript.input);
   std::ostringstream output;
   std::ostringstream errors;
   EXPECT_EQ(console::converse(program, options, input, output, errors), 0);
-  EXPECT_EQ(output.str(), std::string(program.banner) + transcript.output);
+  EXPECT_EQ(output.str(), std::string(banner) + transcript.output);
   EXPECT_EQ(errors.str(), "");
 }
 
