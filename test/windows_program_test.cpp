@@ -5,6 +5,7 @@
 // boots.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -12,111 +13,82 @@
 #include <vector>
 
 #include "child_process.hpp"
-#include "decbin_transcripts.hpp"
-#include "numconv_transcripts.hpp"
-#include "transcript.hpp"
+#include "program_transcripts.hpp"
 
 namespace {
 
-using testing_support::Transcript;
+using program_transcripts::ProgramTranscript;
 
-std::string requiredPath(const char* variable) {
-  const char* path = std::getenv(variable);
+// The Windows build of `program` (numconv or decbin), at the path in NUMCONV_EXE or DECBIN_EXE.
+std::string exePath(const std::string& program) {
+  std::string variable;
+  for (const char letter : program) {
+    variable += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  }
+  variable += "_EXE";
+  const char* path = std::getenv(variable.c_str());
   if (path == nullptr || *path == '\0') {
-    throw std::runtime_error(std::string(variable) + " must name the program to run under Wine");
+    throw std::runtime_error(variable + " must name the program to run under Wine");
   }
   return path;
 }
 
-// The program in `variable` with those arguments, started by test/under-wine, beside this file,
-// which starts it again when Wine failed to start it.
-testing_support::Command underWine(const char* variable,
+// The Windows build of `program` with those arguments, started by test/under-wine, beside this
+// file, which starts it again when Wine failed to start it.
+testing_support::Command underWine(const std::string& program,
                                    const std::vector<std::string>& arguments = {}) {
   testing_support::Command command{
-      (std::filesystem::path(__FILE__).parent_path() / "under-wine").string(),
-      requiredPath(variable)};
+      (std::filesystem::path(__FILE__).parent_path() / "under-wine").string(), exePath(program)};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return command;
 }
 
-void expectUnderWine(const char* variable, std::string_view banner, const Transcript& transcript,
-                     const std::vector<std::string>& arguments = {}) {
-  const auto finished = testing_support::run(underWine(variable, arguments), transcript.input);
+class TranscriptUnderWine : public testing::TestWithParam<ProgramTranscript> {};
+
+TEST_P(TranscriptUnderWine, IsWrittenWithWindowsLineBreaks) {
+  const ProgramTranscript& row = GetParam();
+  const auto finished = testing_support::run(
+      underWine(row.program,
+                row.explained ? std::vector<std::string>{"--explain"} : std::vector<std::string>{}),
+      row.transcript.input);
   EXPECT_EQ(finished.exitStatus, 0);
-  EXPECT_EQ(finished.output, testing_support::withCrLf(std::string(banner) + transcript.output));
+  EXPECT_EQ(finished.output, testing_support::withCrLf(row.banner + row.transcript.output));
   EXPECT_EQ(finished.errors, "");
 }
 
-class NumconvExe : public testing::TestWithParam<Transcript> {};
-class DecbinExe : public testing::TestWithParam<Transcript> {};
+INSTANTIATE_TEST_SUITE_P(BothPrograms, TranscriptUnderWine,
+                         testing::ValuesIn(program_transcripts::all()),
+                         program_transcripts::nameOf);
 
-TEST_P(NumconvExe, WritesTheTranscriptWithWindowsLineBreaks) {
-  expectUnderWine("NUMCONV_EXE", numconv_transcripts::kBanner, GetParam());
-}
-
-TEST_P(DecbinExe, WritesTheTranscriptWithWindowsLineBreaks) {
-  expectUnderWine("DECBIN_EXE", decbin_transcripts::kBanner, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(UnderWine, NumconvExe, testing::ValuesIn(numconv_transcripts::all()),
-                         testing_support::nameOf);
-INSTANTIATE_TEST_SUITE_P(UnderWine, DecbinExe, testing::ValuesIn(decbin_transcripts::all()),
-                         testing_support::nameOf);
-
-class ExplainingNumconvExe : public testing::TestWithParam<Transcript> {};
-class ExplainingDecbinExe : public testing::TestWithParam<Transcript> {};
-
-TEST_P(ExplainingNumconvExe, WritesTheTranscriptWithWindowsLineBreaks) {
-  expectUnderWine("NUMCONV_EXE", numconv_transcripts::kBanner, GetParam(), {"--explain"});
-}
-
-TEST_P(ExplainingDecbinExe, WritesTheTranscriptWithWindowsLineBreaks) {
-  expectUnderWine("DECBIN_EXE", decbin_transcripts::kBanner, GetParam(), {"--explain"});
-}
-
-INSTANTIATE_TEST_SUITE_P(UnderWine, ExplainingNumconvExe,
-                         testing::ValuesIn(numconv_transcripts::explained()),
-                         testing_support::nameOf);
-INSTANTIATE_TEST_SUITE_P(UnderWine, ExplainingDecbinExe,
-                         testing::ValuesIn(decbin_transcripts::explained()),
-                         testing_support::nameOf);
-
-struct ProgramExe {
-  std::string name;
-  const char* pathVariable;
-};
-
-class CommandLineUnderWine : public testing::TestWithParam<ProgramExe> {};
+class CommandLineUnderWine : public testing::TestWithParam<std::string> {};
 
 // There is no `man` on Windows: the help points at the manual's text file that the zip holds
 // beside the program.
 TEST_P(CommandLineUnderWine, HelpEndsByPointingAtTheManualBesideTheProgram) {
-  const ProgramExe& program = GetParam();
-  const auto finished = testing_support::run(underWine(program.pathVariable, {"--help"}), "");
+  const std::string& program = GetParam();
+  const auto finished = testing_support::run(underWine(program, {"--help"}), "");
   EXPECT_EQ(finished.exitStatus, 0);
-  EXPECT_TRUE(finished.output.starts_with("Usage: " + program.name + " [OPTION]\r\n"))
+  EXPECT_TRUE(finished.output.starts_with("Usage: " + program + " [OPTION]\r\n"))
       << finished.output;
   EXPECT_TRUE(finished.output.ends_with(testing_support::withCrLf(
-      "\n\nFull documentation: " + program.name + ".txt, beside " + program.name + ".exe\n")))
+      "\n\nFull documentation: " + program + ".txt, beside " + program + ".exe\n")))
       << finished.output;
   EXPECT_EQ(finished.errors, "");
 }
 
 TEST_P(CommandLineUnderWine, VersionIsTheProjects) {
-  const ProgramExe& program = GetParam();
-  const auto finished = testing_support::run(underWine(program.pathVariable, {"--version"}), "");
+  const std::string& program = GetParam();
+  const auto finished = testing_support::run(underWine(program, {"--version"}), "");
   EXPECT_EQ(finished.exitStatus, 0);
-  EXPECT_TRUE(finished.output.starts_with(program.name + " (numconv-tools) " +
-                                          NUMCONV_TOOLS_VERSION + "\r\n"))
+  EXPECT_TRUE(
+      finished.output.starts_with(program + " (numconv-tools) " + NUMCONV_TOOLS_VERSION + "\r\n"))
       << finished.output;
   EXPECT_EQ(finished.errors, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, CommandLineUnderWine,
-                         testing::Values(ProgramExe{"numconv", "NUMCONV_EXE"},
-                                         ProgramExe{"decbin", "DECBIN_EXE"}),
-                         [](const testing::TestParamInfo<ProgramExe>& testCase) {
-                           return testCase.param.name;
+INSTANTIATE_TEST_SUITE_P(BothPrograms, CommandLineUnderWine, testing::Values("numconv", "decbin"),
+                         [](const testing::TestParamInfo<std::string>& testCase) {
+                           return testCase.param;
                          });
 
 }  // namespace

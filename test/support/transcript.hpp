@@ -3,7 +3,6 @@
 // Whole conversations, compared byte for byte: what a user types, and all a program writes back.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -18,14 +17,6 @@ struct Transcript {
   std::string input;
   std::string output;  // everything after the banner
 };
-
-inline void PrintTo(const Transcript& transcript, std::ostream* stream) {
-  *stream << testing::PrintToString(transcript.input);
-}
-
-inline std::string nameOf(const testing::TestParamInfo<Transcript>& testCase) {
-  return testCase.param.name;
-}
 
 // Runs `program` with `options` on the transcript's input; it must write `banner` and then
 // exactly the transcript's output, report no error and end with status 0.
