@@ -7,6 +7,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "child_process.hpp"
@@ -250,7 +251,8 @@ TEST(CommandLine, HelpThatCannotBeWrittenIsReported) {
   }
 }
 
-// Standard input that cannot be read: the program asks once, reports why, and fails.
+// Standard input that cannot be read: the program asks once, reports why, and fails, with
+// --explain as without it.
 struct Unreadable {
   const char* name;
   const std::string* program;
@@ -263,15 +265,23 @@ void PrintTo(const Unreadable& row, std::ostream* stream) {
   *stream << row.name;
 }
 
-class UnreadableInput : public testing::TestWithParam<Unreadable> {};
+class UnreadableInput : public testing::TestWithParam<std::tuple<Unreadable, bool /*explain*/>> {};
 
 TEST_P(UnreadableInput, IsReportedWithTheSystemsReason) {
-  const Unreadable& row = GetParam();
-  const auto finished =
-      testing_support::run({*row.program}, "", testing_support::inputFrom(row.input));
+  const auto& [row, explain] = GetParam();
+  Command command = {*row.program};
+  if (explain) {
+    command.emplace_back("--explain");
+  }
+  const auto finished = testing_support::run(command, "", testing_support::inputFrom(row.input));
   EXPECT_EQ(finished.exitStatus, 1);
   EXPECT_EQ(finished.output, row.output);
   EXPECT_EQ(finished.errors, row.errors);
+}
+
+std::string nameOfUnreadable(const testing::TestParamInfo<UnreadableInput::ParamType>& row) {
+  const auto& [unreadable, explain] = row.param;
+  return std::string(unreadable.name) + (explain ? "Explained" : "");
 }
 
 const std::string kNumconvAsks = numconv_transcripts::kBanner + numconv_transcripts::kFirstBase;
@@ -279,14 +289,16 @@ const std::string kDecbinAsks = decbin_transcripts::kBanner + decbin_transcripts
 
 INSTANTIATE_TEST_SUITE_P(
     BothPrograms, UnreadableInput,
-    testing::Values(Unreadable{"NumconvClosed", &kNumconv, Input::closed, kNumconvAsks,
-                               "numconv: read error: Bad file descriptor\n"},
-                    Unreadable{"NumconvDirectory", &kNumconv, Input::directory, kNumconvAsks,
-                               "numconv: read error: Is a directory\n"},
-                    Unreadable{"DecbinClosed", &kDecbin, Input::closed, kDecbinAsks,
-                               "decbin: read error: Bad file descriptor\n"},
-                    Unreadable{"DecbinDirectory", &kDecbin, Input::directory, kDecbinAsks,
-                               "decbin: read error: Is a directory\n"}),
-    [](const testing::TestParamInfo<Unreadable>& row) { return row.param.name; });
+    testing::Combine(
+        testing::Values(Unreadable{"NumconvClosed", &kNumconv, Input::closed, kNumconvAsks,
+                                   "numconv: read error: Bad file descriptor\n"},
+                        Unreadable{"NumconvDirectory", &kNumconv, Input::directory, kNumconvAsks,
+                                   "numconv: read error: Is a directory\n"},
+                        Unreadable{"DecbinClosed", &kDecbin, Input::closed, kDecbinAsks,
+                                   "decbin: read error: Bad file descriptor\n"},
+                        Unreadable{"DecbinDirectory", &kDecbin, Input::directory, kDecbinAsks,
+                                   "decbin: read error: Is a directory\n"}),
+        testing::Bool()),
+    nameOfUnreadable);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// numconv as a user runs it: through a pipe, at a terminal, with nothing to read and with nowhere
-// to write.
+// numconv as a user runs it: through a pipe, and at a terminal where a person edits and recalls
+// answers (what it does as decbin does: both_programs_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,8 +12,6 @@
 
 namespace {
 
-using testing_support::Input;
-using testing_support::Output;
 using testing_support::run;
 using testing_support::runPiped;
 using testing_support::TerminalSession;
@@ -77,22 +75,6 @@ TEST(NumconvProgram, CostsNoWritePerPromptOnPipedAnswers) {
   EXPECT_LT(writes, kCycles / 100);
 }
 
-TEST(NumconvProgram, TalksWithAPersonAtATerminal) {
-  TerminalSession terminal(kProgram);
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf(kBanner + kFirstBase)));
-  terminal.type("10\n");
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf("10\n" + kSecondBase)));
-  terminal.type("16\n");
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf("16\n" + kSecondBaseWarning + kNumber)));
-  terminal.type("255\n");
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf("255\n1515\n" + kFirstBase)));
-  terminal.type("\x04");
-  EXPECT_EQ(terminal.waitForExit(), 0);
-  EXPECT_EQ(terminal.screen(),
-            withCrLf(kBanner + kFirstBase + "10\n" + kSecondBase + "16\n" + kSecondBaseWarning +
-                     kNumber + "255\n1515\n" + kFirstBase + "\n"));
-}
-
 #if defined(LINE_EDITOR_BUILT)
 const std::string kLeft = "\x1b[D";
 const std::string kUp = "\x1b[A";
@@ -147,43 +129,6 @@ TEST(NumconvProgram, ReadsAnswersPlainlyWhenOnlyItsInputIsATerminal) {
   EXPECT_EQ(terminal.screen(), "10 2 10\r\n");
   EXPECT_EQ(terminal.pipedOutput(),
             kBanner + kFirstBase + kSecondBase + kNumber + "1010\n" + kFirstBase + "\n");
-}
-
-TEST(NumconvProgram, ReportsOutputThatCannotBeWritten) {
-  struct Case {
-    Output output;
-    const char* message;
-  };
-  for (const auto& [output, message] :
-       {Case{Output::devFull, "numconv: write error: No space left on device\n"},
-        Case{Output::closed, "numconv: write error: Bad file descriptor\n"}}) {
-    const auto finished =
-        run({kProgram}, "10 2 10\n", testing_support::endlessInputWritingTo(output));
-    EXPECT_EQ(finished.exitStatus, 1);
-    EXPECT_EQ(finished.errors, message);
-  }
-}
-
-TEST(NumconvProgram, ExplainingEndsAndFailsAsThePlainDialogueDoes) {
-  const auto ended = run({kProgram, "--explain"}, "10 2 2\n10 16");
-  EXPECT_EQ(ended.exitStatus, 0);
-  EXPECT_EQ(ended.output, kBanner + kFirstBase + kSecondBase + kNumber + "10\n" +
-                              "    2 / 2 = 1 remainder 0\n"
-                              "    1 / 2 = 0 remainder 1\n"
-                              "    The remainders from the last to the first are the digits: 1, 0\n"
-                              "    Check: 1*2^1 + 0*2^0 = 2 + 0 = 2\n" +
-                              kFirstBase + kSecondBase + kSecondBaseWarning + kNumber + "\n");
-  EXPECT_EQ(ended.errors, "");
-
-  const auto full = run({kProgram, "--explain"}, "10 -2 -2147483648\n",
-                        testing_support::endlessInputWritingTo(Output::devFull));
-  EXPECT_EQ(full.exitStatus, 1);
-  EXPECT_EQ(full.errors, "numconv: write error: No space left on device\n");
-
-  const auto unread = run({kProgram, "--explain"}, "", testing_support::inputFrom(Input::closed));
-  EXPECT_EQ(unread.exitStatus, 1);
-  EXPECT_EQ(unread.output, kBanner + kFirstBase);
-  EXPECT_EQ(unread.errors, "numconv: read error: Bad file descriptor\n");
 }
 
 }  // namespace
