@@ -1,7 +1,11 @@
-// The working that --explain writes, held to what it claims on random answers: every division
-// holds and truncates toward zero, each divides the quotient of the one before, the last quotient
-// is 0, and the remainders read from the last to the first give the answer. Without its working,
-// each conversation is the plain one.
+// decbin's working that --explain writes, held to what it claims on random doubles: every
+// division by 2 holds, each divides the quotient of the one before, the last quotient is 0, and
+// the remainders read from the last to the first give the answer; the nearest-double note comes
+// exactly when the number typed is not the double, and gives the double; every doubling of the
+// fraction holds exactly; the fraction as typed is doubled as the test's own doublings of its
+// digits give it, and has the digits of long division. All of it is worked out in decimal strings
+// (decimal_arithmetic.hpp), apart from the program's own code.
+// Without its working, each conversation is the plain one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,336 +19,40 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "console/conversation.hpp"
 #include "decbin/decbin.hpp"
 #include "decbin/typed_fraction.hpp"
-#include "numconv/numconv.hpp"
-#include "transcript.hpp"
+#include "decimal_arithmetic.hpp"
+#include "explained_working.hpp"
+#include "working_lines.hpp"
 
 namespace {
 
-std::string conversation(const console::Program& program, const std::string& answers,
-                         bool explain) {
-  std::istringstream input(answers);
-  std::ostringstream output;
-  std::ostringstream errors;
-  EXPECT_EQ(console::converse(program, {.explain = explain}, input, output, errors), 0);
-  return output.str();
-}
-
-// An answer's line, and the working after it without the four blanks that begin each line.
-struct ExplainedAnswer {
-  std::string answerLine;
-  std::vector<std::string> working;
-};
-
-std::vector<ExplainedAnswer> explainedAnswers(const std::string& output) {
-  std::vector<ExplainedAnswer> answers;
-  std::istringstream lines(output);
-  std::string previous;
-  bool inWorking = false;
-  for (std::string line; std::getline(lines, line); previous = line) {
-    const bool isWorking = line.starts_with("    ");
-    if (isWorking && !inWorking) {
-      answers.push_back({previous, {}});
-    }
-    if (isWorking) {
-      answers.back().working.push_back(line.substr(4));
-    }
-    inWorking = isWorking;
-  }
-  return answers;
-}
-
-// "D / B = Q remainder R", in parts.
-struct Division {
-  std::string dividend;
-  std::string divisor;
-  std::string quotient;
-  std::string remainder;
-};
-
-std::optional<Division> divisionIn(std::string_view line) {
-  const std::size_t slash = line.find(" / ");
-  const std::size_t equals = line.find(" = ");
-  const std::size_t remainder = line.find(" remainder ");
-  if (slash == std::string_view::npos || equals == std::string_view::npos ||
-      remainder == std::string_view::npos || !(slash < equals && equals < remainder)) {
-    return std::nullopt;
-  }
-  return Division{std::string(line.substr(0, slash)),
-                  std::string(line.substr(slash + 3, equals - slash - 3)),
-                  std::string(line.substr(equals + 3, remainder - equals - 3)),
-                  std::string(line.substr(remainder + 11))};
-}
-
-std::int64_t integerIn(const std::string& text) {
-  std::int64_t value = 0;
-  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-  EXPECT_TRUE(failure == std::errc{} && end == text.data() + text.size()) << text;
-  return value;
-}
-
-// 2 * `decimal` + `bit`, in decimal digits.
-std::string twicePlus(const std::string& decimal, int bit) {
-  std::string result(decimal.size() + 1, '0');
-  int carry = bit;
-  for (std::size_t index = decimal.size(); index-- > 0;) {
-    const int value = (decimal[index] - '0') * 2 + carry;
-    result[index + 1] = static_cast<char>('0' + value % 10);
-    carry = value / 10;
-  }
-  result[0] = static_cast<char>('0' + carry);
-  const std::size_t first = std::min(result.find_first_not_of('0'), result.size() - 1);
-  return result.substr(first);
-}
-
-std::string decimalOfBinary(std::string_view bits) {
-  std::string decimal = "0";
-  for (const char bit : bits) {
-    decimal = twicePlus(decimal, bit - '0');
-  }
-  return decimal;
-}
-
-constexpr std::string_view kNumberPrompt = "Enter first num:  ";
-
-// The value of `digits` (0-9 and A-Z) in `base`, each digit times the base to the power of its
-// place, or nothing when a digit is not below |base|.
-std::optional<std::int64_t> valueOfDigits(std::string_view digits, std::int64_t base) {
-  std::int64_t value = 0;
-  for (const char digit : digits) {
-    const std::int64_t digitValue = digit <= '9' ? digit - '0' : digit - 'A' + 10;
-    if (digitValue < 0 || digitValue >= std::abs(base)) {
-      return std::nullopt;
-    }
-    value = value * base + digitValue;
-  }
-  return value;
-}
-
-// The usual form after the working: of a negative number in a base from 2 to 36 the digits of its
-// magnitude, and in a base from -2 to -36 digits from 0 to |base| - 1 that sum back to the number.
-void expectUsualForm(const std::vector<std::string>& lines, std::size_t line, std::int32_t number,
-                     std::int32_t base) {
-  const bool negativeNumber = number < 0 && base >= 2 && base <= 36;
-  const bool negativeBase = base <= -2 && base >= -36;
-  ASSERT_EQ(lines.size() - line, negativeNumber || negativeBase ? 1U : 0U);
-  if (negativeNumber) {
-    const std::string said = "Usually written with a minus sign in front of the digits of " +
-                             std::to_string(-std::int64_t{number}) + ": -";
-    ASSERT_TRUE(lines[line].starts_with(said)) << lines[line];
-    EXPECT_EQ(valueOfDigits(std::string_view(lines[line]).substr(said.size()), base),
-              -std::int64_t{number})
-        << lines[line];
-  } else if (negativeBase) {
-    const std::string said = "With digits from 0 to " + std::to_string(-base - 1) +
-                             " only, the usual form in base " + std::to_string(base) + ": ";
-    ASSERT_TRUE(lines[line].starts_with(said)) << lines[line];
-    const std::string_view digits = std::string_view(lines[line]).substr(said.size());
-    EXPECT_TRUE(digits == "0" || !digits.starts_with('0')) << lines[line];
-    EXPECT_EQ(valueOfDigits(digits, base), number) << lines[line];
-  }
-}
-
-void expectNumconvWorking(const ExplainedAnswer& explained, std::int32_t firstBase,
-                          std::int32_t number, std::int32_t base) {
-  const auto& lines = explained.working;
-  std::vector<std::int64_t> remainders;
-  std::int64_t expectedDividend = number;
-  std::size_t line = 0;
-  // How the answers were read: only the bases' notes, as every answer was a whole number.
-  if (firstBase != 10) {
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[line++], "The number is read in base 10; the first base, " +
-                                 std::to_string(firstBase) + ", only chooses a warning");
-  }
-  if (base > 10) {
-    ASSERT_GT(lines.size(), line);
-    EXPECT_EQ(lines[line++], "The warning aside, the divisions use the second base as typed, " +
-                                 std::to_string(base));
-  }
-  for (; line < lines.size(); ++line) {
-    const auto division = divisionIn(lines[line]);
-    if (!division) {
-      break;
-    }
-    const std::int64_t dividend = integerIn(division->dividend);
-    const std::int64_t divisor = integerIn(division->divisor);
-    const std::int64_t quotient = integerIn(division->quotient);
-    const std::int64_t remainder = integerIn(division->remainder);
-    EXPECT_EQ(dividend, expectedDividend) << lines[line];
-    EXPECT_EQ(divisor, base);
-    EXPECT_EQ(dividend, divisor * quotient + remainder) << lines[line];
-    // Truncated toward zero: the remainder is smaller than the divisor and has the dividend's sign.
-    EXPECT_LT(std::abs(remainder), std::abs(divisor)) << lines[line];
-    EXPECT_TRUE(remainder == 0 || (remainder < 0) == (dividend < 0)) << lines[line];
-    remainders.push_back(remainder);
-    expectedDividend = quotient;
-  }
-  ASSERT_FALSE(remainders.empty());
-  EXPECT_EQ(expectedDividend, 0) << "the last quotient";
-  std::string answer;
-  for (const std::int64_t remainder : remainders) {
-    answer.insert(0, std::to_string(remainder));
-  }
-  EXPECT_EQ(
-      explained.answerLine.substr(explained.answerLine.rfind(kNumberPrompt) + kNumberPrompt.size()),
-      answer);
-  const bool hasLetters = base >= 11 && base <= 36 && number >= 0;
-  ASSERT_GE(lines.size() - line, hasLetters ? 3U : 2U) << explained.answerLine;
-  EXPECT_TRUE(lines[line + 1].starts_with("Check: ")) << lines[line + 1];
-  EXPECT_TRUE(lines[line + 1].ends_with(" = " + std::to_string(number))) << lines[line + 1];
-  if (hasLetters) {
-    // The letter digits read in the base as any program reads them give the number back.
-    constexpr std::string_view kLettersSaid = "With A for 10, B for 11 and so on up to Z for 35: ";
-    const std::string& letters = lines[line + 2];
-    ASSERT_TRUE(letters.starts_with(kLettersSaid)) << letters;
-    std::int64_t read = -1;
-    const auto [end, failure] = std::from_chars(letters.data() + kLettersSaid.size(),
-                                                letters.data() + letters.size(), read, base);
-    EXPECT_TRUE(failure == std::errc{} && end == letters.data() + letters.size()) << letters;
-    EXPECT_EQ(read, number) << letters;
-  }
-  expectUsualForm(lines, line + (hasLetters ? 3 : 2), number, base);
-}
-
-TEST(Working, OfRandomNumbersInRandomBasesHoldsAndGivesTheAnswer) {
-  std::mt19937_64 random(20);
-  std::uniform_int_distribution<std::int32_t> anyInt32(std::numeric_limits<std::int32_t>::min(),
-                                                       std::numeric_limits<std::int32_t>::max());
-  std::uniform_int_distribution<std::int32_t> smallBase(-40, 40);
-  std::uniform_int_distribution<std::int32_t> smallNumber(-1000, 1000);
-  std::uniform_int_distribution<int> kind(0, 3);
-  std::uniform_int_distribution<std::int32_t> firstBaseAnswer(-40, 40);
-  struct Asked {
-    std::int32_t firstBase;
-    std::int32_t number;
-    std::int32_t base;
-  };
-  std::vector<Asked> asked;
-  std::string answers;
-  for (int cycle = 0; cycle < 3000; ++cycle) {
-    std::int32_t base = 0;
-    while (base >= -1 && base <= 1) {
-      base = kind(random) < 2 ? smallBase(random) : anyInt32(random);
-    }
-    const std::int32_t number = kind(random) == 0 ? smallNumber(random) : anyInt32(random);
-    const std::int32_t firstBase = kind(random) == 0 ? firstBaseAnswer(random) : 10;
-    asked.push_back({firstBase, number, base});
-    answers += std::to_string(firstBase) + " " + std::to_string(base) + " " +
-               std::to_string(number) + "\n";
-  }
-  // The ends of the range, in the bases of magnitude 2: the longest workings (-2147483647 in
-  // base -2 has the longest of all).
-  for (const std::int32_t number :
-       {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min() + 1,
-        std::numeric_limits<std::int32_t>::max()}) {
-    for (const std::int32_t base : {2, -2}) {
-      asked.push_back({10, number, base});
-      answers += "10 " + std::to_string(base) + " " + std::to_string(number) + "\n";
-    }
-  }
-
-  const std::string explained = conversation(numconv::kProgram, answers, true);
-  EXPECT_EQ(testing_support::withoutWorking(explained),
-            conversation(numconv::kProgram, answers, false));
-  const auto answered = explainedAnswers(explained);
-  ASSERT_EQ(answered.size(), asked.size());
-  for (std::size_t cycle = 0; cycle < answered.size(); ++cycle) {
-    const auto [firstBase, number, base] = asked[cycle];
-    SCOPED_TRACE(std::to_string(number) + " in base " + std::to_string(base));
-    expectNumconvWorking(answered[cycle], firstBase, number, base);
-  }
-}
-
-// A decimal number as typed (a sign, digits with a point, an exponent): its sign, and its
-// magnitude as whole decimal digits over 10 to the power of `places`, 0 or more.
-struct TypedDecimal {
-  bool negative = false;
-  std::string digits;
-  std::int64_t places = 0;
-};
-
-TypedDecimal typedDecimal(std::string_view text) {
-  TypedDecimal typed;
-  typed.negative = text.starts_with('-');
-  text.remove_prefix(typed.negative || text.starts_with('+') ? 1 : 0);
-  const std::size_t mark = std::min(text.find_first_of("eE"), text.size());
-  std::string_view exponent = mark < text.size() ? text.substr(mark + 1) : "0";
-  exponent.remove_prefix(exponent.starts_with('+') ? 1 : 0);
-  typed.places = -integerIn(std::string(exponent));
-  bool afterPoint = false;
-  for (const char character : text.substr(0, mark)) {
-    if (character == '.') {
-      afterPoint = true;
-    } else {
-      typed.digits += character;
-      typed.places += afterPoint ? 1 : 0;
-    }
-  }
-  if (typed.places < 0) {
-    typed.digits.append(static_cast<std::size_t>(-typed.places), '0');
-    typed.places = 0;
-  }
-  return typed;
-}
-
-// Whether `text`, a decimal number as typed, is `value` exactly: with `value` as m * 2^e,
-// whether the digits times 2^-e are m times 10 to the power of the places, in whole decimal
-// numbers.
-bool isExactly(std::string_view text, double value) {
-  const auto [negative, digits, places] = typedDecimal(text);
-  const bool allZeros = digits.find_first_not_of('0') == std::string::npos;
-  if (value == 0 || allZeros) {
-    return value == 0 && allZeros;
-  }
-  if (negative != (value < 0)) {
-    return false;
-  }
-  int binaryExponent = 0;
-  const auto significand =
-      static_cast<std::uint64_t>(std::ldexp(std::frexp(std::fabs(value), &binaryExponent), 53));
-  binaryExponent -= 53;
-  std::string left = digits;
-  std::string right = std::to_string(significand);
-  for (int doubling = 0; doubling < std::abs(binaryExponent); ++doubling) {
-    std::string& doubled = binaryExponent < 0 ? left : right;
-    doubled = twicePlus(doubled, 0);
-  }
-  right.append(static_cast<std::size_t>(places), '0');
-  left.erase(0, std::min(left.find_first_not_of('0'), left.size()));
-  return left == right;
-}
-
-// The places of the fraction of the magnitude of `text`, a decimal number as typed, without
-// trailing zeros: the last `places` of its whole decimal digits.
-std::string typedPlacesOf(std::string_view text) {
-  const TypedDecimal typed = typedDecimal(text);
-  const auto placeCount = static_cast<std::size_t>(typed.places);
-  std::string places = typed.digits.size() >= placeCount
-                           ? typed.digits.substr(typed.digits.size() - placeCount)
-                           : std::string(placeCount - typed.digits.size(), '0') + typed.digits;
-  const std::size_t last = places.find_last_not_of('0');
-  places.resize(last == std::string::npos ? 0 : last + 1);
-  return places;
-}
-
-// A number in plain decimal: digits, and a point followed by digits the last of which is not 0.
-bool isPlainDecimal(std::string_view text) {
-  const std::size_t point = text.find('.');
-  return !text.empty() && text.find_first_not_of("0123456789.") == std::string_view::npos &&
-         (point == std::string_view::npos ||
-          (point > 0 && point + 1 < text.size() && !text.ends_with('0') &&
-           text.find('.', point + 1) == std::string_view::npos));
-}
+using testing_support::conversation;
+using testing_support::decimalOfBinary;
+using testing_support::dividedBy;
+using testing_support::DividedOut;
+using testing_support::divisionIn;
+using testing_support::doubledOnce;
+using testing_support::ExplainedAnswer;
+using testing_support::explainedAnswers;
+using testing_support::integerIn;
+using testing_support::isAtLeast;
+using testing_support::isExactly;
+using testing_support::isPlainDecimal;
+using testing_support::longDivision;
+using testing_support::minus;
+using testing_support::plus;
+using testing_support::timesDividing;
+using testing_support::twicePlus;
+using testing_support::TypedDecimal;
+using testing_support::typedDecimal;
+using testing_support::typedPlacesOf;
 
 // The fraction's lines: every doubling holds exactly and is the next of the fraction of `value`,
 // and the digits are those of the fraction's own bits, found with exact double arithmetic.
@@ -404,120 +112,11 @@ void expectFractionWorking(const std::vector<std::string>& lines, std::size_t& l
   EXPECT_EQ(lines[line++], "The fraction in binary: ." + digits);
 }
 
-// Whether the decimal `left` is at least `right`, neither with leading zeros.
-bool isAtLeast(const std::string& left, const std::string& right) {
-  return left.size() != right.size() ? left.size() > right.size() : left >= right;
-}
-
-// The decimal `left` - `right`, `left` being at least `right`.
-std::string minus(const std::string& left, const std::string& right) {
-  std::string result = left;
-  int borrow = 0;
-  for (std::size_t place = 0; place < result.size(); ++place) {
-    const std::size_t index = result.size() - 1 - place;
-    const int taken = (place < right.size() ? right[right.size() - 1 - place] - '0' : 0) + borrow;
-    const int digit = result[index] - '0' - taken;
-    borrow = digit < 0 ? 1 : 0;
-    result[index] = static_cast<char>('0' + digit + borrow * 10);
-  }
-  return result.substr(std::min(result.find_first_not_of('0'), result.size() - 1));
-}
-
-// The decimal `number` divided by `divisor`, and the remainder.
-std::pair<std::string, int> dividedBy(const std::string& number, int divisor) {
-  std::string quotient;
-  int remainder = 0;
-  for (const char digit : number) {
-    const int value = remainder * 10 + (digit - '0');
-    quotient += static_cast<char>('0' + value / divisor);
-    remainder = value % divisor;
-  }
-  return {quotient.substr(std::min(quotient.find_first_not_of('0'), quotient.size() - 1)),
-          remainder};
-}
-
-// How many times `prime` divides the decimal `number`, which is not 0.
-int timesDividing(std::string number, int prime) {
-  for (int count = 0;; ++count) {
-    auto [quotient, remainder] = dividedBy(number, prime);
-    if (remainder != 0) {
-      return count;
-    }
-    number = std::move(quotient);
-  }
-}
-
-// The binary expansion of the fraction with the decimal `places`, by long division of their
-// number by 10 to the power of their count, each remainder remembered until one comes again or
-// is 0, for up to 64 digits: the digits, and where the block of digits that repeats begins, if
-// it began within them, or that the expansion ended.
-struct DividedOut {
-  std::string digits;
-  bool ends = false;
-  std::optional<std::size_t> blockStart;
-};
-
-DividedOut longDivision(const std::string& places) {
-  DividedOut divided;
-  std::string remainder = places.substr(std::min(places.find_first_not_of('0'), places.size() - 1));
-  const std::string denominator = "1" + std::string(places.size(), '0');
-  std::map<std::string, std::size_t> seen;
-  for (;;) {
-    if (remainder == "0") {
-      divided.ends = true;
-      return divided;
-    }
-    if (const auto before = seen.find(remainder); before != seen.end()) {
-      divided.blockStart = before->second;
-      return divided;
-    }
-    if (divided.digits.size() == 64) {
-      return divided;
-    }
-    seen.emplace(remainder, divided.digits.size());
-    remainder = twicePlus(remainder, 0);
-    const bool one = isAtLeast(remainder, denominator);
-    if (one) {
-      remainder = minus(remainder, denominator);
-    }
-    divided.digits += one ? '1' : '0';
-  }
-}
-
 // The fraction numerator / 10^k, the numerator in k decimal digits, in short decimals: "0.2", or
 // "0".
 std::string shortFraction(const std::string& numerator) {
   const std::size_t last = numerator.find_last_not_of('0');
   return last == std::string::npos ? "0" : "0." + numerator.substr(0, last + 1);
-}
-
-// The decimal `number` plus `addend`.
-std::string plus(const std::string& number, unsigned addend) {
-  std::string sum = number;
-  unsigned carry = addend;
-  for (std::size_t index = sum.size(); carry != 0;) {
-    if (index == 0) {
-      sum.insert(sum.begin(), '0');
-      index = 1;
-    }
-    --index;
-    const unsigned value = static_cast<unsigned>(sum[index] - '0') + carry;
-    sum[index] = static_cast<char>('0' + value % 10);
-    carry = value / 10;
-  }
-  return sum;
-}
-
-// One doubling of the fraction as typed, numerator / 10^k, by the decimal digits: the numerator of
-// the fraction left, in k digits, and the digit.
-std::pair<std::string, char> doubledOnce(const std::string& numerator) {
-  const std::string denominator = "1" + std::string(numerator.size(), '0');
-  std::string doubled = twicePlus(numerator, 0);
-  const bool one = isAtLeast(doubled, denominator);
-  if (one) {
-    doubled = minus(doubled, denominator);
-  }
-  return {std::string(numerator.size() - doubled.size(), '0') + doubled, one ? '1' : '0'};
 }
 
 // "F * 2 = R, digit D" for a doubling of numerator / 10^k.
@@ -570,7 +169,8 @@ void expectTypedDoublings(const std::vector<std::string>& lines, std::size_t& li
   const auto fives = placeCount - std::min(timesDividing(whole, 5), placeCount);
   std::string period = "4";
   for (int power = 1; power < fives; ++power) {
-    period = dividedBy(period + "0", 2).first;  // times 5
+    period += '0';  // times 10, then halved
+    period = dividedBy(period, 2).first;
   }
   ASSERT_GT(fives, 0);
   for (std::size_t doubling = 0; doubling < 8; ++doubling) {
