@@ -265,6 +265,25 @@ inline std::vector<Transcript> explained() {
                                      "    0.5 is .1 in binary\n") +
               explainedCycle("", "    abc is not a number: the number stays 0\n" + kEmptyAnswer) +
               kEnd},
+      // A word the reader took some characters of and then failed on is no number: no fraction
+      // as typed.
+      Transcript{
+          "FailedReadHasNoFractionAsTyped", ".5e\n",
+          explainedCycle("", "    .5e is not a number: the number stays 0\n" + kEmptyAnswer) +
+              kEnd},
+      // The note on the nearest double names the part of the word read, not the whole word.
+      Transcript{
+          "NearestDoubleOfAPartlyReadWord", "0.1x\n",
+          explainedCycle(
+              "",
+              "    Read 0.1 from 0.1x; x is left for the next answer\n"
+              "    0.1" +
+                  kNotExactlyADouble +
+                  "0.1000000000000000055511151231257827021181583404541015625\n" + kEmptyAnswer +
+                  fractionWorking("1000000000000000055511151231257827021181583404541015625") +
+                  kOneTenthAsTyped + "    0.1 is .0(0011) in binary\n") +
+              explainedCycle("", "    x is not a number: the number stays 0\n" + kEmptyAnswer) +
+              kEnd},
       Transcript{
           "SixtyFiveDoublingsLeaveSomeOut", "2.710505431213761e-20\n",
           explainedCycle(
