@@ -66,7 +66,8 @@ struct Ending {
 };
 
 void PrintTo(const Ending& row, std::ostream* output) {
-  *output << row.ignoredByTheShell << " ignored, then " << row.sent;
+  *output << row.ignoredByTheShell << " ignored, then "
+          << (row.sent == kCtrlC ? "Ctrl-C" : row.sent);
 }
 
 class EndingSignalAfterALine : public testing::TestWithParam<Ending> {};
@@ -98,9 +99,11 @@ INSTANTIATE_TEST_SUITE_P(LineEditor, EndingSignalAfterALine,
                          testing::Values(Ending{"TERM", kCtrlC, SIGINT},
                                          Ending{"HUP", "SIGTERM", SIGTERM},
                                          Ending{"INT", "SIGTERM", SIGTERM},
-                                         Ending{"QUIT", kCtrlC, SIGINT}),
+                                         Ending{"QUIT", kCtrlC, SIGINT},
+                                         Ending{"TERM", "SIGHUP", SIGHUP}),
                          [](const testing::TestParamInfo<Ending>& test) {
-                           return std::string(test.param.ignoredByTheShell) + "Ignored";
+                           return std::string(test.param.ignoredByTheShell) + "IgnoredThen" +
+                                  (test.param.sent == kCtrlC ? "CtrlC" : test.param.sent);
                          });
 
 TEST(LineEditor, CtrlZWhileTheLineEndIsHeldStopsRightAfterTheLine) {

@@ -430,16 +430,46 @@ TEST(AtATerminal, ATerminalOfNoWidthIsNoTrouble) {
 }
 #endif
 
-TEST(AtATerminal, CtrlCEndsTheProgramAndLeavesTheTerminalAsItWas) {
-  TerminalSession terminal(kNumconv);
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(kFirstBase));
-  terminal.type("12\x03");
+// A signal that ends the program while a line is typed: the terminal gets the user's modes back.
+struct EndingMidLine {
+  const char* name;
+  const std::string* program;
+  const std::string* prompt;
+  int signal;
+  std::string key;  // the key that sends it, or nothing: it is sent to the program
+};
+
+void PrintTo(const EndingMidLine& row, std::ostream* output) {
+  *output << row.name;
+}
+
+class EndingSignalMidLine : public testing::TestWithParam<EndingMidLine> {};
+
+TEST_P(EndingSignalMidLine, EndsTheProgramAndLeavesTheTerminalAsItWas) {
+  const EndingMidLine& row = GetParam();
+  TerminalSession terminal(*row.program);
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(*row.prompt));
+  terminal.type("12");
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(*row.prompt + "12"));
+  ASSERT_TRUE(terminal.waitUntilIdle());
+  if (row.key.empty()) {
+    terminal.sendSignal(row.signal);
+  } else {
+    terminal.type(row.key);
+  }
   EXPECT_EQ(terminal.waitForExit(), -1);
-  EXPECT_EQ(terminal.endingSignal(), SIGINT);
+  EXPECT_EQ(terminal.endingSignal(), row.signal);
   const unsigned int modes = terminal.localModes();
   EXPECT_NE(modes & ECHO, 0U) << "echo is off";
   EXPECT_NE(modes & ICANON, 0U) << "line mode is off";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AtATerminal, EndingSignalMidLine,
+    testing::Values(EndingMidLine{"NumconvCtrlC", &kNumconv, &kFirstBase, SIGINT, "\x03"},
+                    EndingMidLine{"DecbinHangUp", &kDecbin, &kPrompt, SIGHUP, ""},
+                    EndingMidLine{"DecbinTerminated", &kDecbin, &kPrompt, SIGTERM, ""}),
+    [](const testing::TestParamInfo<EndingMidLine>& row) { return std::string(row.param.name); });
 
 TEST(AtATerminal, AnInputTerminalThatGoesAwayIsAReadError) {
   // Gone while the program waits for a key, its read fails, whether a line was begun or not: what
