@@ -471,6 +471,22 @@ INSTANTIATE_TEST_SUITE_P(
                     EndingMidLine{"DecbinTerminated", &kDecbin, &kPrompt, SIGTERM, ""}),
     [](const testing::TestParamInfo<EndingMidLine>& row) { return std::string(row.param.name); });
 
+// A program that leads a session without a controlling terminal, as a daemon's does, at a
+// terminal that is no session's: neither its start nor its opening the terminal again for the
+// keys makes the terminal its own, so Ctrl-C there is a key that sends no signal.
+TEST(AtATerminal, TakesNoTerminalForItsOwn) {
+  TerminalSession::Setup setup;
+  setup.controllingTerminal = false;
+  TerminalSession terminal(kDecbin, setup);
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt));
+  terminal.type("\x03");
+  terminal.type("5\r");
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf(kHeading + "101\n\n\n\n" + kPrompt)))
+      << terminal.screen();
+  terminal.type("\x04");
+  EXPECT_EQ(terminal.waitForExit(), 0) << terminal.screen();
+}
+
 TEST(AtATerminal, AnInputTerminalThatGoesAwayIsAReadError) {
   // Gone while the program waits for a key, its read fails, whether a line was begun or not: what
   // was typed of it is not an answer. A read begun after the terminal has gone finds the end of

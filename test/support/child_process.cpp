@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utmp.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -223,11 +224,25 @@ TerminalSession::TerminalSession(const std::string& program, const Setup& setup)
     fail("openpty");
   }
   winsize size{kRows, static_cast<unsigned short>(setup.columns), 0, 0};
-  child_ = forkpty(&terminal_, nullptr, nullptr, &size);
+  int programsSide = -1;
+  if (openpty(&terminal_, &programsSide, nullptr, nullptr, &size) != 0) {
+    fail("openpty");
+  }
+  child_ = fork();
   if (child_ < 0) {
-    fail("forkpty");
+    fail("fork");
   }
   if (child_ == 0) {
+    close(terminal_);
+    if (setup.controllingTerminal) {
+      login_tty(programsSide);
+    } else {
+      setsid();
+      for (int standard = STDIN_FILENO; standard <= STDERR_FILENO; ++standard) {
+        dup2(programsSide, standard);
+      }
+      close(programsSide);
+    }
     if (setup.output == Output::pipe) {
       dup2(outputPipe[1], STDOUT_FILENO);
       close(outputPipe[0]);
@@ -273,6 +288,7 @@ TerminalSession::TerminalSession(const std::string& program, const Setup& setup)
     command.insert(command.end(), setup.arguments.begin(), setup.arguments.end());
     execute(command);
   }
+  close(programsSide);
   if (setup.output == Output::pipe) {
     close(outputPipe[1]);
     pipedOutput_ = outputPipe[0];

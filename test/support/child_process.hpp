@@ -77,6 +77,9 @@ class TerminalSession {
     std::vector<std::string> arguments;    // given to the program after its name
     int columns = 80;                      // the terminal's width; it is 24 rows high
     std::vector<int> blockedSignals;       // blocked when the program starts, as by its parent
+    // Whether the terminal is the controlling terminal of the program's session, which the
+    // program leads; a daemon's session has none.
+    bool controllingTerminal = true;
   };
 
   explicit TerminalSession(const std::string& program, Output output = Output::terminal);
