@@ -1,0 +1,104 @@
+// A signal that comes in the gap between two steps of decbin's line editor: between the wait that
+// saw a key and the read that takes it, and between the last look at what was noted and the next
+// wait. The gap lasts some microseconds; test/support/key_gap.cpp, preloaded, holds the step after
+// it back until the signal has come, so that every run meets it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "child_process.hpp"
+#include "decbin_transcripts.hpp"
+#include "temporary_folder.hpp"
+
+namespace {
+
+using decbin_transcripts::kPrompt;
+using testing_support::TerminalSession;
+using testing_support::withCrLf;
+
+const std::string kDecbin = testing_support::programPath("DECBIN", DECBIN_PATH);
+const std::string kShellPrompt = "$ ";
+const std::string kCtrlD = "\x04";
+const std::string kCtrlZ = "\x1a";
+
+// What decbin writes for an answer whose binary digits are `digits`, up to the next prompt.
+std::string answered(const std::string& digits) {
+  return withCrLf("\nBinary number:  \n" + digits + "\n\n\n\n" + kPrompt);
+}
+
+// The settings that preload the library holding back `step`, which makes `notice` when it does.
+std::vector<std::string> gapAt(const std::string& step, const std::string& notice) {
+  return {std::string("LD_PRELOAD=") + KEY_GAP_LIBRARY, "KEY_GAP=" + step,
+          "KEY_GAP_NOTICE=" + notice};
+}
+
+bool waitForFile(const std::string& path) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!std::filesystem::exists(path)) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// Ctrl-Z discards the key the wait saw: the read that comes after it finds nothing, and must
+// neither wait for another key, nor fail, nor take it for the end of the input.
+TEST(KeyGap, CtrlZBeforeTheKeyIsReadStopsTheProgramAtOnce) {
+  const testing_support::TemporaryFolder folder;
+  const std::string notice = folder / "gap";
+  TerminalSession::Setup setup;
+  setup.arguments = {"--norc", "--noprofile", "-i"};
+  setup.environment = {"PS1=" + kShellPrompt};
+  TerminalSession shell("/bin/bash", setup);
+  ASSERT_TRUE(shell.waitForScreenToEndWith(kShellPrompt));
+  std::string command;
+  for (const std::string& setting : gapAt("read", notice)) {
+    command += setting + " ";
+  }
+  shell.type(command + kDecbin + "\r");
+  ASSERT_TRUE(shell.waitForScreenToEndWith(kPrompt)) << shell.screen();
+  shell.type("5");
+  ASSERT_TRUE(waitForFile(notice));
+  shell.type(kCtrlZ);
+  ASSERT_TRUE(shell.waitForScreenToEndWith(kShellPrompt)) << shell.screen();
+  EXPECT_NE(shell.screen().find("Stopped"), std::string::npos) << shell.screen();
+  shell.type("fg\r");
+  ASSERT_TRUE(shell.waitForScreenToEndWith(kPrompt)) << shell.screen();
+  shell.type("3\r");
+  ASSERT_TRUE(shell.waitForScreenToEndWith(answered("11"))) << shell.screen();
+  shell.type(kCtrlD);
+  ASSERT_TRUE(shell.waitForScreenToEndWith(kShellPrompt)) << shell.screen();
+  const std::size_t from = shell.screen().size();
+  shell.type("echo status $?\r");
+  ASSERT_TRUE(shell.waitForScreenToHold("status 0\r\n", from)) << shell.screen();
+  shell.type("exit\r");
+  EXPECT_EQ(shell.waitForExit(), 0);
+}
+
+// A resize noted after the last look at what was noted must end the wait that follows.
+TEST(KeyGap, ResizeBeforeTheWaitForAKeyIsRedrawnAtOnce) {
+  const testing_support::TemporaryFolder folder;
+  const std::string notice = folder / "gap";
+  TerminalSession::Setup setup;
+  setup.environment = gapAt("wait", notice);
+  TerminalSession terminal(kDecbin, setup);
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt));
+  terminal.type("1");
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt + "1"));
+  ASSERT_TRUE(waitForFile(notice));
+  terminal.resize(30);
+  const std::size_t from = terminal.screen().size();
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt + "1", from)) << terminal.screen();
+  terminal.type("2\r");
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(answered("1100"))) << terminal.screen();
+  terminal.type(kCtrlD);
+  EXPECT_EQ(terminal.waitForExit(), 0) << terminal.screen();
+}
+
+}  // namespace
