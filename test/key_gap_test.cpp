@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "child_process.hpp"
 #include "decbin_transcripts.hpp"
@@ -31,9 +32,14 @@ std::string answered(const std::string& digits) {
 }
 
 // The settings that preload the library holding back `step`, which makes `notice` when it does.
+// The address sanitizer's runtime wants to be the first library loaded, and is told to let this
+// one come first: it still sees every read the program makes, after the library.
 std::vector<std::string> gapAt(const std::string& step, const std::string& notice) {
+  const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
   return {std::string("LD_PRELOAD=") + KEY_GAP_LIBRARY, "KEY_GAP=" + step,
-          "KEY_GAP_NOTICE=" + notice};
+          "KEY_GAP_NOTICE=" + notice,
+          "ASAN_OPTIONS=" + std::string(sanitizerOptions != nullptr ? sanitizerOptions : "") +
+              ":verify_asan_link_order=0"};
 }
 
 bool waitForFile(const std::string& path) {
