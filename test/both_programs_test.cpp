@@ -101,10 +101,10 @@ TEST_P(EachProgram, TalksWithAPersonAtATerminal) {
   std::string shown = program.banner + program.firstPrompt;
   ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf(shown)));
   for (const auto& [line, answer] : program.atATerminal) {
-    terminal.type(line + "\n");
-    ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf(line + "\n" + answer)))
-        << terminal.screen();
-    shown += line + "\n" + answer;
+    const std::string typed = line + "\n";
+    terminal.type(typed);
+    ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf(typed + answer))) << terminal.screen();
+    shown.append(typed).append(answer);
   }
   terminal.type("\x04");
   EXPECT_EQ(terminal.waitForExit(), 0);

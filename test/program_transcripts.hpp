@@ -4,9 +4,10 @@
 // it, the banner that program begins with, and whether it runs with --explain.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "decbin_transcripts.hpp"
@@ -39,12 +40,16 @@ inline std::vector<ProgramTranscript> ofBothPrograms(const std::vector<Transcrip
                                                      bool explained) {
   std::vector<ProgramTranscript> rows;
   rows.reserve(numconvs.size() + decbins.size());
-  for (const Transcript& transcript : numconvs) {
-    rows.push_back({"numconv", numconv_transcripts::kBanner, transcript, explained});
-  }
-  for (const Transcript& transcript : decbins) {
-    rows.push_back({"decbin", decbin_transcripts::kBanner, transcript, explained});
-  }
+  std::transform(
+      numconvs.begin(), numconvs.end(), std::back_inserter(rows),
+      [explained](const Transcript& transcript) {
+        return ProgramTranscript{"numconv", numconv_transcripts::kBanner, transcript, explained};
+      });
+  std::transform(
+      decbins.begin(), decbins.end(), std::back_inserter(rows),
+      [explained](const Transcript& transcript) {
+        return ProgramTranscript{"decbin", decbin_transcripts::kBanner, transcript, explained};
+      });
   return rows;
 }
 
@@ -57,9 +62,8 @@ inline std::vector<ProgramTranscript> explained() {
 inline std::vector<ProgramTranscript> all() {
   std::vector<ProgramTranscript> rows =
       ofBothPrograms(numconv_transcripts::all(), decbin_transcripts::all(), false);
-  for (ProgramTranscript& row : explained()) {
-    rows.push_back(std::move(row));
-  }
+  const std::vector<ProgramTranscript> explainedRows = explained();
+  rows.insert(rows.end(), explainedRows.begin(), explainedRows.end());
   return rows;
 }
 

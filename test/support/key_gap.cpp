@@ -79,24 +79,28 @@ Function following(const char* name) {
 
 }  // namespace
 
-extern "C" ssize_t read(int descriptor, void* buffer, size_t size) {
+// The parameters are named as the C library's declarations name them, with reserved names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+
+extern "C" ssize_t read(int __fd, void* __buf, size_t __nbytes) {
   static const auto systemsRead = following<ssize_t (*)(int, void*, size_t)>("read");
-  const bool terminal = isTerminal(descriptor);
+  const bool terminal = isTerminal(__fd);
   if (terminal && !gapTaken && heldStep() == Step::read) {
     holdBack();
   }
-  const ssize_t got = systemsRead(descriptor, buffer, size);
+  const ssize_t got = systemsRead(__fd, __buf, __nbytes);
   keyRead = keyRead || (terminal && got > 0);
   return got;
 }
 
-extern "C" int ppoll(pollfd* descriptors, nfds_t count, const timespec* timeout,
-                     const sigset_t* mask) {
+extern "C" int ppoll(pollfd* __fds, nfds_t __nfds, const timespec* __timeout,
+                     const sigset_t* __ss) {
   static const auto systemsPpoll =
       following<int (*)(pollfd*, nfds_t, const timespec*, const sigset_t*)>("ppoll");
-  if (keyRead && !gapTaken && heldStep() == Step::wait && count > 0 &&
-      isTerminal(descriptors[0].fd)) {
+  if (keyRead && !gapTaken && heldStep() == Step::wait && __nfds > 0 && isTerminal(__fds[0].fd)) {
     holdBack();
   }
-  return systemsPpoll(descriptors, count, timeout, mask);
+  return systemsPpoll(__fds, __nfds, __timeout, __ss);
 }
+
+// NOLINTEND(bugprone-reserved-identifier)
