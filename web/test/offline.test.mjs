@@ -4,7 +4,7 @@
 // own, so that what one browser keeps for one test is nothing another test sees.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { cp, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
+import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -37,16 +37,18 @@ class SiteCopy {
     return writeFile(path.join(this.folder, name), text);
   }
 
-  // The service worker that names the files served now as its version's, as the build writes it.
-  writeWorker() {
-    return readdir(this.folder).then((files) =>
-      execFileSync("node", [
-        path.join(web, "write_service_worker.mjs"),
-        this.folder,
-        path.join(web, "service_worker.js"),
-        ...files.filter((file) => file !== "service-worker.js"),
-      ]),
-    );
+  // The service worker that names the files the build named, with their checksums now, as the
+  // build writes it. The folder may hold more than the site (the release's license beside it).
+  async writeWorker() {
+    const worker = await this.read("service-worker.js");
+    const prefix = "const site = ";
+    const { files } = JSON.parse(worker.slice(prefix.length, worker.indexOf(";\n")));
+    execFileSync("node", [
+      path.join(web, "write_service_worker.mjs"),
+      this.folder,
+      path.join(web, "service_worker.js"),
+      ...Object.keys(files),
+    ]);
   }
 }
 
