@@ -120,9 +120,9 @@ class Significand {
     const auto kept = std::min(count_, static_cast<std::size_t>(wholeDigits));
     typed.append({digits_.data(), kept});
     typed.append(static_cast<std::size_t>(wholeDigits) - kept, '0');
-    WholeDigits read;
-    LargeWhole::timesPowerOfTwo(whole.significand, whole.scale).appendTo(read, 1);
-    return typed.view() == read.view();
+    WholeDigits readWhole;
+    LargeWhole::timesPowerOfTwo(whole.significand, whole.scale).appendTo(readWhole, 1);
+    return typed.view() == readWhole.view();
   }
 
   // Whether the value times 10^exponent is `magnitude` exactly. A double has at most 767

@@ -87,7 +87,7 @@ class TypedInput : public std::streambuf {
 struct Conversation {
   explicit Conversation(std::vector<std::string> pieces) : typed(std::move(pieces), screen) {}
 
-  int run(console::Options options = {}) {
+  int run(const console::Options& options = {}) {
     return console::converse(numconv::kProgram, options, input, output, errors);
   }
 
