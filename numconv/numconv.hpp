@@ -4,7 +4,7 @@
 
 #include "console/conversation.hpp"
 #include "console/dialogue.hpp"
-#include "practice/session.hpp"
+#include "practice/numconv_set.hpp"
 
 namespace numconv {
 
@@ -35,6 +35,6 @@ inline constexpr console::Program kProgram{
     "numconv", "WELOME TO THE NUMBER SYSTEM CONVERTER!!!\n", &converseOneCycle,
     "Ask for two bases and a number, again and again, and write the number's digits\n"
     "in the second base, each digit as a decimal number; warn about bases above ten.\n",
-    &practice::kPractice};
+    &practice::kNumconvPractice};
 
 }  // namespace numconv

@@ -119,9 +119,8 @@ bool convertsFromDecimal(const Question& question) {
   return question.kind != Kind::fromBinaryOctalHex;
 }
 
-// The line of the working, numbered from 0, where `mistake` parts from the right way. The working
-// has a line for each division, then the remainders read as digits, the check, and for a base
-// above ten the letters.
+}  // namespace
+
 std::size_t partingLine(Mistake mistake, const Question& question) {
   const std::int32_t base = convertsFromDecimal(question) ? question.toBase : question.fromBase;
   const std::size_t divisions = numconv::remaindersInBase(question.number, base).count;
@@ -150,8 +149,6 @@ std::size_t partingLine(Mistake mistake, const Question& question) {
   }
 }
 
-}  // namespace
-
 std::optional<std::string> wrongAnswer(Mistake mistake, const Question& question) {
   return convertsFromDecimal(question)
              ? wrongDigitsInBase(mistake, question.number, question.toBase)
@@ -175,19 +172,10 @@ std::vector<Mistake> mistakesGiving(const Question& question, std::string_view a
 std::string markedWorking(const Question& question, const std::vector<Mistake>& mistakes) {
   const std::int32_t base = convertsFromDecimal(question) ? question.toBase : question.fromBase;
   const numconv::Working working = numconv::workingOfDigitsInBase(question.number, base);
-  std::string shown;
-  std::size_t line = 0;
-  for (const char character : working.view()) {
-    if (character == '\n') {
-      if (std::any_of(mistakes.begin(), mistakes.end(),
-                      [&](Mistake mistake) { return partingLine(mistake, question) == line; })) {
-        shown += kPartingMark;
-      }
-      ++line;
-    }
-    shown += character;
-  }
-  return shown;
+  return withPartingsMarked(working.view(), [&](std::size_t line) {
+    return std::any_of(mistakes.begin(), mistakes.end(),
+                       [&](Mistake mistake) { return partingLine(mistake, question) == line; });
+  });
 }
 
 }  // namespace practice

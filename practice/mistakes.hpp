@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "practice/questions.hpp"
+#include "practice/session.hpp"
 
 namespace practice {
 
@@ -23,12 +24,6 @@ enum class Mistake : std::uint8_t {
   readInBaseTen,
   placesFromBaseToTheOne,
   placesFromTheWrongEnd,
-};
-
-// How a mistake is told: `name` in the summary, `telling` to the learner who made it.
-struct MistakeText {
-  std::string_view name;
-  std::string_view telling;
 };
 
 inline constexpr std::array<MistakeText, 10> kMistakes{{
@@ -73,7 +68,9 @@ std::vector<Mistake> mistakesGiving(const Question& question, std::string_view a
 // parts from it marked.
 std::string markedWorking(const Question& question, const std::vector<Mistake>& mistakes);
 
-// The mark at the end of a line of working where the learner's way parts from the right one.
-inline constexpr std::string_view kPartingMark = "  <- your working parts from here";
+// The line of the working markedWorking() shows, numbered from 0, where `mistake` parts from the
+// right way. The working has a line for each division, then the remainders read as digits, the
+// check, and for a base above ten the letters.
+std::size_t partingLine(Mistake mistake, const Question& question);
 
 }  // namespace practice

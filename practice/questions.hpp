@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "practice/session.hpp"
+
 namespace practice {
 
 // The kinds of question, in the order of kKindNames.
@@ -47,12 +49,6 @@ std::string rightAnswer(const Question& question);
 
 // An answer in the form asked, written as rightAnswer() writes one; or, for one that is not, what
 // is wrong with its form.
-struct Digits {
-  std::string symbols;
-};
-struct FormComplaint {
-  std::string text;
-};
 // `answer` is the line typed, or its first bytes where `cutShort`. Blanks at its ends, leading
 // zeros, small letters, and blanks or underscores between digits are accepted.
 std::variant<Digits, FormComplaint> readAnswer(std::string_view answer, bool cutShort,

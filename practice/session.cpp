@@ -1,26 +1,11 @@
 #include "practice/session.hpp"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <optional>
 #include <random>
-#include <string>
-#include <vector>
-
-#include "practice/mistakes.hpp"
-#include "practice/question_source.hpp"
 
 namespace practice {
 namespace {
 
-constexpr std::string_view kOpening =
-    "Practice: write each number in the base asked, then press Enter.\n";
-constexpr std::string_view kHelp =
-    "Digits above 9 are letters, A for 10, B for 11 and so on up to Z for 35, capital or\n"
-    "small. Answers are checked by value: leading zeros, and blanks or underscores between\n"
-    "groups of digits, are accepted (1010 0101 or 1010_0101). Type ? to see this again. The\n"
-    "practice ends with the input, and then says how it went.\n";
 constexpr std::string_view kPrompt = "Answer: ";
 constexpr std::string_view kHelpAsked = "?";
 
@@ -69,7 +54,7 @@ class Lines {
 // Asks until an answer in the form asked comes, with the help on "?"; nothing once the input has
 // ended.
 std::optional<std::string> askForAnswer(console::Dialogue& dialogue, Lines& lines,
-                                        std::int32_t base) {
+                                        const QuestionSet& questions) {
   for (;;) {
     dialogue.write(kPrompt);
     const std::optional<TypedLine> line = lines.read();
@@ -77,10 +62,10 @@ std::optional<std::string> askForAnswer(console::Dialogue& dialogue, Lines& line
       return std::nullopt;
     }
     if (line->kept == kHelpAsked) {
-      dialogue.write(kHelp);
+      dialogue.write(questions.help());
       continue;
     }
-    const auto read = readAnswer(line->kept, line->cutShort, base);
+    const auto read = questions.readAnswer(line->kept, line->cutShort);
     if (const auto* digits = std::get_if<Digits>(&read)) {
       return digits->symbols;
     }
@@ -89,28 +74,16 @@ std::optional<std::string> askForAnswer(console::Dialogue& dialogue, Lines& line
   }
 }
 
-// Where an answer that no known way gives parts from the right one.
-std::string whereItDiffers(std::string_view answer, std::string_view right) {
-  std::size_t same = 0;
-  while (same < answer.size() && same < right.size() && answer[same] == right[same]) {
-    ++same;
-  }
-  if (same == answer.size() || same == right.size()) {
-    return "Your answer has " + std::to_string(answer.size()) + " digits, and the right one " +
-           std::to_string(right.size()) + ".\n";
-  }
-  return "Your answer first differs from it at digit " + std::to_string(same + 1) +
-         " from the left.\n";
-}
-
 struct Tally {
+  explicit Tally(std::size_t mistakeCount) : mistakes(mistakeCount) {}
   std::uint64_t answered = 0;
   std::uint64_t rightAtFirstTry = 0;
-  std::array<std::uint64_t, kMistakeCount> mistakes{};
+  std::vector<std::uint64_t> mistakes;
   std::uint64_t noKnownWay = 0;
 };
 
-void writeSummary(console::Dialogue& dialogue, const Tally& tally) {
+void writeSummary(console::Dialogue& dialogue, const Tally& tally,
+                  std::span<const MistakeText> mistakes) {
   dialogue.write("\nPractice done: ");
   dialogue.writeDecimal(static_cast<std::int64_t>(tally.answered));
   dialogue.write(tally.answered == 1 ? " question answered, " : " questions answered, ");
@@ -130,72 +103,101 @@ void writeSummary(console::Dialogue& dialogue, const Tally& tally) {
       dialogue.write("\n");
     }
   };
-  for (std::size_t index = 0; index < kMistakeCount; ++index) {
-    writeCount(kMistakes[index].name, tally.mistakes[index]);
+  for (std::size_t index = 0; index < mistakes.size(); ++index) {
+    writeCount(mistakes[index].name, tally.mistakes[index]);
   }
   writeCount(kNoKnownWay, tally.noKnownWay);
 }
 
-std::vector<Kind> kindsAskedFor(const console::PracticeOptions& options) {
-  std::vector<Kind> kinds;
-  for (std::size_t index = 0; index < kKindNames.size(); ++index) {
+}  // namespace
+
+std::string withPartingsMarked(std::string_view working,
+                               const std::function<bool(std::size_t line)>& parts) {
+  std::string shown;
+  std::size_t line = 0;
+  for (const char character : working) {
+    if (character == '\n') {
+      if (parts(line)) {
+        shown += kPartingMark;
+      }
+      ++line;
+    }
+    shown += character;
+  }
+  return shown;
+}
+
+std::string whereDigitsDiffer(std::string_view answer, std::string_view right) {
+  std::size_t same = 0;
+  while (same < answer.size() && same < right.size() && answer[same] == right[same]) {
+    ++same;
+  }
+  if (same == answer.size() || same == right.size()) {
+    return "Your answer has " + std::to_string(answer.size()) + " digits, and the right one " +
+           std::to_string(right.size()) + ".\n";
+  }
+  return "Your answer first differs from it at digit " + std::to_string(same + 1) +
+         " from the left.\n";
+}
+
+std::vector<std::size_t> kindsAskedFor(const console::PracticeOptions& options,
+                                       std::size_t kindCount) {
+  std::vector<std::size_t> kinds;
+  for (std::size_t index = 0; index < kindCount; ++index) {
     if (options.kinds.empty() ||
         std::find(options.kinds.begin(), options.kinds.end(), index) != options.kinds.end()) {
-      kinds.push_back(static_cast<Kind>(index));
+      kinds.push_back(index);
     }
   }
   return kinds;
 }
 
-std::uint64_t newSeed() {
+std::uint64_t seedOf(const console::PracticeOptions& options) {
+  if (options.seed) {
+    return *options.seed;
+  }
   std::random_device device;
   return (std::uint64_t{device()} << 32) ^ device();
 }
 
-}  // namespace
-
-void practise(console::Dialogue& dialogue, const console::PracticeOptions& options) {
-  const std::vector<Kind> kinds = kindsAskedFor(options);
-  QuestionSource questions(kinds, options.seed ? *options.seed : newSeed());
+void practise(console::Dialogue& dialogue, QuestionSet& questions,
+              std::optional<std::uint64_t> questionCount) {
   Lines lines(dialogue);
-  Tally tally;
-  dialogue.write(kOpening);
-  dialogue.write(kHelp);
-  while (!options.questions || tally.answered < *options.questions) {
-    const Question question = questions.next();
+  Tally tally(questions.mistakes().size());
+  dialogue.write(questions.opening());
+  dialogue.write(questions.help());
+  while (!questionCount || tally.answered < *questionCount) {
     dialogue.write("\n");
-    dialogue.write(questionLine(question));
+    dialogue.write(questions.nextQuestion());
     dialogue.write("\n");
-    const std::optional<std::string> answer = askForAnswer(dialogue, lines, question.toBase);
+    const std::optional<std::string> answer = askForAnswer(dialogue, lines, questions);
     if (!answer) {
       dialogue.write("\n");
       break;
     }
     ++tally.answered;
-    const std::string right = rightAnswer(question);
-    const std::string rightSaid =
-        givenNumber(question) + " is " + right + " in base " + std::to_string(question.toBase);
+    const std::string right = questions.rightAnswer();
     if (*answer == right) {
       ++tally.rightAtFirstTry;
       questions.answered(true, {});
-      dialogue.write("Right: " + rightSaid + ".\n");
+      dialogue.write("Right: " + questions.rightSaid() + ".\n");
       continue;
     }
-    const std::vector<Mistake> mistakes = mistakesGiving(question, *answer);
+    const std::vector<std::size_t> mistakes = questions.mistakesGiving(*answer);
     questions.answered(false, mistakes);
-    dialogue.write("Not right: " + rightSaid + ", not " + *answer + ".\n");
-    for (const Mistake mistake : mistakes) {
-      ++tally.mistakes[static_cast<std::size_t>(mistake)];
-      dialogue.write(kMistakes[static_cast<std::size_t>(mistake)].telling);
+    dialogue.write("Not right: " + questions.rightSaid() + ", not " + *answer + ".\n");
+    for (const std::size_t mistake : mistakes) {
+      ++tally.mistakes[mistake];
+      dialogue.write(questions.mistakes()[mistake].telling);
       dialogue.write("\n");
     }
     if (mistakes.empty()) {
       ++tally.noKnownWay;
-      dialogue.write(whereItDiffers(*answer, right));
+      dialogue.write(questions.whereItDiffers(*answer));
     }
-    dialogue.write(markedWorking(question, mistakes));
+    dialogue.write(questions.markedWorking(mistakes));
   }
-  writeSummary(dialogue, tally);
+  writeSummary(dialogue, tally, questions.mistakes());
 }
 
 }  // namespace practice

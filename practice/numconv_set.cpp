@@ -1,0 +1,89 @@
+#include "practice/numconv_set.hpp"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "practice/mistakes.hpp"
+#include "practice/question_source.hpp"
+#include "practice/session.hpp"
+
+namespace practice {
+namespace {
+
+constexpr std::string_view kOpening =
+    "Practice: write each number in the base asked, then press Enter.\n";
+constexpr std::string_view kHelp =
+    "Digits above 9 are letters, A for 10, B for 11 and so on up to Z for 35, capital or\n"
+    "small. Answers are checked by value: leading zeros, and blanks or underscores between\n"
+    "groups of digits, are accepted (1010 0101 or 1010_0101). Type ? to see this again. The\n"
+    "practice ends with the input, and then says how it went.\n";
+
+std::vector<Mistake> mistakesAt(std::span<const std::size_t> indices) {
+  std::vector<Mistake> mistakes;
+  std::transform(indices.begin(), indices.end(), std::back_inserter(mistakes),
+                 [](std::size_t index) { return static_cast<Mistake>(index); });
+  return mistakes;
+}
+
+// Whole numbers written in another base, or read from one.
+class WholeNumbers : public QuestionSet {
+ public:
+  WholeNumbers(std::span<const Kind> kinds, std::uint64_t seed) : source_(kinds, seed) {}
+
+  [[nodiscard]] std::string_view opening() const override { return kOpening; }
+  [[nodiscard]] std::string_view help() const override { return kHelp; }
+  [[nodiscard]] std::span<const MistakeText> mistakes() const override { return kMistakes; }
+
+  std::string nextQuestion() override {
+    question_ = source_.next();
+    return questionLine(question_);
+  }
+
+  [[nodiscard]] std::variant<Digits, FormComplaint> readAnswer(std::string_view typed,
+                                                               bool cutShort) const override {
+    return practice::readAnswer(typed, cutShort, question_.toBase);
+  }
+  [[nodiscard]] std::string rightAnswer() const override {
+    return practice::rightAnswer(question_);
+  }
+  [[nodiscard]] std::string rightSaid() const override {
+    return givenNumber(question_) + " is " + rightAnswer() + " in base " +
+           std::to_string(question_.toBase);
+  }
+  [[nodiscard]] std::vector<std::size_t> mistakesGiving(std::string_view answer) const override {
+    std::vector<std::size_t> indices;
+    for (const Mistake mistake : practice::mistakesGiving(question_, answer)) {
+      indices.push_back(static_cast<std::size_t>(mistake));
+    }
+    return indices;
+  }
+  [[nodiscard]] std::string whereItDiffers(std::string_view answer) const override {
+    return whereDigitsDiffer(answer, rightAnswer());
+  }
+  [[nodiscard]] std::string markedWorking(std::span<const std::size_t> mistakes) const override {
+    return practice::markedWorking(question_, mistakesAt(mistakes));
+  }
+
+  void answered(bool right, std::span<const std::size_t> mistakes) override {
+    source_.answered(right, mistakesAt(mistakes));
+  }
+
+ private:
+  QuestionSource source_;
+  Question question_{};
+};
+
+}  // namespace
+
+void practiseNumconv(console::Dialogue& dialogue, const console::PracticeOptions& options) {
+  std::vector<Kind> kinds;
+  for (const std::size_t index : kindsAskedFor(options, kKindNames.size())) {
+    kinds.push_back(static_cast<Kind>(index));
+  }
+  WholeNumbers questions(kinds, seedOf(options));
+  practise(dialogue, questions, options.questions);
+}
+
+}  // namespace practice
