@@ -45,8 +45,9 @@ class NotedAnswers {
     dialogue.write(workingOfWholePartBinaryDigits(value).view());
     dialogue.write(workingOfFraction(value).view());
     if (typedPlaces_) {
-      dialogue.write(
-          workingOfTypedFraction(typedPlaces_->view(), value, typedWholePartIsRead_).view());
+      dialogue.write(workingOfTypedFraction(typedPlaces_->view(), value, typedWholePartIsRead_,
+                                            TypedDoublings::whereNotHeld)
+                         .view());
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include "console/conversation.hpp"
 #include "console/dialogue.hpp"
+#include "practice/decbin_set.hpp"
 
 namespace decbin {
 
@@ -12,6 +13,7 @@ void converseOneCycle(console::Dialogue& dialogue, const console::Options& optio
 inline constexpr console::Program kProgram{
     "decbin", "WELOME TO THE DECIMAL TO BINARY CONVERTER!!!\n", &converseOneCycle,
     "Ask for a decimal number, again and again, and write the binary digits of its\n"
-    "whole part, exact for every number a double holds.\n"};
+    "whole part, exact for every number a double holds.\n",
+    &practice::kDecbinPractice};
 
 }  // namespace decbin

@@ -127,16 +127,17 @@ std::string withPartingsMarked(std::string_view working,
   return shown;
 }
 
-std::string whereDigitsDiffer(std::string_view answer, std::string_view right) {
+std::string whereDigitsDiffer(std::string_view answer, std::string_view right,
+                              std::string_view whose) {
   std::size_t same = 0;
   while (same < answer.size() && same < right.size() && answer[same] == right[same]) {
     ++same;
   }
   if (same == answer.size() || same == right.size()) {
-    return "Your answer has " + std::to_string(answer.size()) + " digits, and the right one " +
-           std::to_string(right.size()) + ".\n";
+    return std::string(whose) + " has " + std::to_string(answer.size()) +
+           " digits, and the right one " + std::to_string(right.size()) + ".\n";
   }
-  return "Your answer first differs from it at digit " + std::to_string(same + 1) +
+  return std::string(whose) + " first differs from it at digit " + std::to_string(same + 1) +
          " from the left.\n";
 }
 

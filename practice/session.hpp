@@ -38,8 +38,10 @@ std::string withPartingsMarked(std::string_view working,
                                const std::function<bool(std::size_t line)>& parts);
 
 // Where an answer that no known way gives parts from the right one, both written as digits alone:
-// at which digit from the left, or, where one is the start of the other, how many each has.
-std::string whereDigitsDiffer(std::string_view answer, std::string_view right);
+// at which digit from the left, or, where one is the start of the other, how many each has. The
+// sentence is about `whose` digits: "Your answer", or a part of it.
+std::string whereDigitsDiffer(std::string_view answer, std::string_view right,
+                              std::string_view whose = "Your answer");
 
 // The questions a practice asks, one at a time, and what it knows of each: how an answer is read,
 // the right one, the known wrong ways of working that give an answer, and the working. Mistakes
