@@ -56,7 +56,12 @@ const std::string kNumconvHelp =
 const std::string kDecbinHelp =
     helpText("decbin",
              "Ask for a decimal number, again and again, and write the binary digits of its\n"
-             "whole part, exact for every number a double holds.\n");
+             "whole part, exact for every number a double holds.\n",
+             "      --practice[=KINDS]  set questions instead, check the answers and name\n"
+             "                 the mistakes; KINDS is a comma list of these (all without it):\n"
+             "                 whole, ending-fraction, repeating-fraction\n"
+             "      --seed=N   with --practice, the same questions for the same N\n"
+             "      --questions=N  with --practice, end after N questions\n");
 
 std::string versionText(const std::string& name) {
   return name + " (numconv-tools) " + NUMCONV_TOOLS_VERSION +
@@ -190,11 +195,21 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              kNumconvHelp,
              ""},
-        Case{"DecbinHasNoPractice",
-             {kDecbin, "--practice"},
+        Case{"DecbinPracticeNumconvsKind",
+             {kDecbin, "--practice=whole,to-2-8-16"},
              2,
              "",
-             refusal("decbin", "unrecognized option '--practice'")},
+             refusal("decbin", "unknown practice kind in '--practice=whole,to-2-8-16'")},
+        Case{"DecbinQuestionsWithoutPractice",
+             {kDecbin, "--questions=3"},
+             2,
+             "",
+             refusal("decbin", "option without --practice '--questions=3'")},
+        Case{"DecbinPracticeThenHelp",
+             {kDecbin, "--practice=repeating-fraction", "--help"},
+             0,
+             kDecbinHelp,
+             ""},
         Case{"DecbinHelp", {kDecbin, "--help"}, 0, kDecbinHelp, ""},
         Case{"DecbinShortHelp", {kDecbin, "-h"}, 0, kDecbinHelp, ""},
         Case{"DecbinVersion", {kDecbin, "--version"}, 0, versionText("decbin"), ""},
@@ -238,6 +253,27 @@ TEST(CommandLine, ExplainShowsTheWorkingBeforeADoubleDashAndAgain) {
     EXPECT_EQ(finished.output, dialogue);
     EXPECT_EQ(finished.errors, "");
   }
+}
+
+TEST(CommandLine, DecbinPractisesWithTheOptionsInAnyOrder) {
+  const auto finished = testing_support::run(
+      {kDecbin, "--questions=1", "--practice=whole", "--seed=5"}, "1110\n0.1\n");
+  EXPECT_EQ(finished.exitStatus, 0);
+  EXPECT_EQ(finished.output,
+            "Practice: write each decimal number in base 2, then press Enter.\n"
+            "A fraction's digits follow a point (0.101, or .101). Where a block of them repeats\n"
+            "without end, write it once, in brackets, at the end: 0.0(0011) for 0.000110011...\n"
+            "Answers are checked by value: leading zeros, any block that gives the same digits\n"
+            "(0.00(0110) for 0.0(0011)), and blanks or underscores between digits are accepted.\n"
+            "Type ? to see this again. The practice ends with the input, and then says how it "
+            "went.\n"
+            "\n"
+            "Write 14 in base 2\n"
+            "Answer: Right: 14 is 1110 in base 2.\n"
+            "\n"
+            "Practice done: 1 question answered, 1 right at the first try.\n"
+            "No mistakes.\n");
+  EXPECT_EQ(finished.errors, "");
 }
 
 TEST(CommandLine, HelpThatCannotBeWrittenIsReported) {
