@@ -45,9 +45,8 @@ class NotedAnswers {
     dialogue.write(workingOfWholePartBinaryDigits(value).view());
     dialogue.write(workingOfFraction(value).view());
     if (typedPlaces_) {
-      dialogue.write(workingOfTypedFraction(typedPlaces_->view(), value, typedWholePartIsRead_,
-                                            TypedDoublings::whereNotHeld)
-                         .view());
+      dialogue.write(
+          workingOfTypedFraction(typedPlaces_->view(), value, typedWholePartIsRead_).view());
     }
   }
 

@@ -315,7 +315,7 @@ FractionWorking workingOfFraction(double value) {
 }
 
 TypedFractionWorking workingOfTypedFraction(std::string_view places, double value,
-                                            bool wholePartIsRead, TypedDoublings doublings) {
+                                            bool wholePartIsRead) {
   TypedFractionWorking working;
   if (places.empty()) {
     return working;
@@ -324,7 +324,7 @@ TypedFractionWorking workingOfTypedFraction(std::string_view places, double valu
   const std::string_view digits = expansion.firstDigits.view();
   const bool ends = expansion.period.view().empty();
   bool heldExactly = false;
-  if (ends && doublings == TypedDoublings::whereNotHeld) {
+  if (ends) {
     // At most 40 binary places: 2^s divides 10^k only for s up to k.
     Fraction typedFraction{0, expansion.preperiod};
     for (const char digit : digits) {

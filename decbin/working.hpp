@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "console/fixed_text.hpp"
@@ -72,14 +71,12 @@ using TypedFractionWorking = console::FixedText<12288>;
 //     As typed, the fraction is 0.5; doubling it gives its binary digits
 //     0.5 * 2 = 1, digit 1
 //     As typed, the fraction 0.5 is .1 in binary
-// With TypedDoublings::always, as the practice shows a fraction, it is doubled wherever it ends
-// too. Then, where `wholePartIsRead` (DecimalReading::typedWholePartIsRead), the whole part and
-// the fraction as typed are put together, for 5.375 and 5.1:
+// Then, where `wholePartIsRead` (DecimalReading::typedWholePartIsRead), the whole part and the
+// fraction as typed are put together, for 5.375 and 5.1:
 //     5.375 is 101.011 in binary
 //     5.1 is 101.0(0011) in binary
 // `value` must be finite.
-enum class TypedDoublings : std::uint8_t { whereNotHeld, always };
 TypedFractionWorking workingOfTypedFraction(std::string_view places, double value,
-                                            bool wholePartIsRead, TypedDoublings doublings);
+                                            bool wholePartIsRead);
 
 }  // namespace decbin

@@ -151,11 +151,11 @@ std::string markedWorking(const DecimalQuestion& question,
   const auto fractionStart =
       static_cast<std::size_t>(std::count(working.begin(), working.end(), '\n'));
   if (!question.places.empty()) {
-    // The working takes only the whole part from the number it is given: the fraction's
-    // doublings are those of the places.
-    working += decbin::workingOfTypedFraction(question.places, question.whole, question.whole > 0,
-                                              decbin::TypedDoublings::always)
-                   .view();
+    // Given the whole part alone as the number read, whose fraction is 0 and so never the
+    // fraction as typed, the working doubles the places, and puts the two together after a whole
+    // part that is not 0.
+    working +=
+        decbin::workingOfTypedFraction(question.places, question.whole, question.whole > 0).view();
   }
   return withPartingsMarked(working, [&](std::size_t line) {
     return std::any_of(mistakes.begin(), mistakes.end(), [&](DecimalMistake mistake) {

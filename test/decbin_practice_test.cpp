@@ -321,6 +321,32 @@ TEST(DecbinPracticeQuestions, QuestionsGrowAsAnswersComeRight) {
   EXPECT_TRUE(mixed);
 }
 
+TEST(DecbinPracticeQuestions, AMistakeIsAskedAgainThreeQuestionsLater) {
+  // Of the questions drawn, many do not show the mistake: the one asked again does.
+  for (std::uint64_t seed = 0; seed < 200; ++seed) {
+    practice::DecimalQuestionSource questions(kKinds, seed);
+    for (int asked = 0; asked < 6; ++asked) {
+      questions.next();
+      questions.answered(true, {});
+    }
+    const DecimalQuestion missed = questions.next();
+    const std::array mistakes{missed.kind == DecimalKind::repeatingFraction
+                                  ? DecimalMistake::blockStartedEarly
+                                  : DecimalMistake::remaindersFirstToLast};
+    questions.answered(false, mistakes);
+    questions.next();
+    questions.answered(true, {});
+    questions.next();
+    questions.answered(true, {});
+    const DecimalQuestion again = questions.next();
+    const std::string line = practice::questionLine(again);
+    EXPECT_EQ(again.kind, missed.kind) << line;
+    const auto wrong = oracleWrongWay(mistakes.front(), givenIn(line));
+    ASSERT_TRUE(wrong.has_value()) << line;
+    EXPECT_NE(wrong->value(), valueOf(givenIn(line))) << line;
+  }
+}
+
 TEST(DecbinPracticeMistakes, EveryWrongWayIsNamedWithEveryWayThatGivesTheSameValue) {
   std::map<std::string, int> namedCases;
   for (const DecimalKind kind : kKinds) {
