@@ -1,7 +1,6 @@
 #include "practice/decbin_mistakes.hpp"
 
 #include <algorithm>
-#include <numeric>
 
 #include "decbin/working.hpp"
 
