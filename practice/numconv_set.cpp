@@ -53,10 +53,10 @@ class WholeNumbers : public QuestionSet {
            std::to_string(question_.toBase);
   }
   [[nodiscard]] std::vector<std::size_t> mistakesGiving(std::string_view answer) const override {
+    const auto giving = practice::mistakesGiving(question_, answer);
     std::vector<std::size_t> indices;
-    for (const Mistake mistake : practice::mistakesGiving(question_, answer)) {
-      indices.push_back(static_cast<std::size_t>(mistake));
-    }
+    std::transform(giving.begin(), giving.end(), std::back_inserter(indices),
+                   [](auto mistake) { return static_cast<std::size_t>(mistake); });
     return indices;
   }
   [[nodiscard]] std::string whereItDiffers(std::string_view answer) const override {
@@ -78,10 +78,10 @@ class WholeNumbers : public QuestionSet {
 }  // namespace
 
 void practiseNumconv(console::Dialogue& dialogue, const console::PracticeOptions& options) {
+  const std::vector<std::size_t> indices = kindsAskedFor(options, kKindNames.size());
   std::vector<Kind> kinds;
-  for (const std::size_t index : kindsAskedFor(options, kKindNames.size())) {
-    kinds.push_back(static_cast<Kind>(index));
-  }
+  std::transform(indices.begin(), indices.end(), std::back_inserter(kinds),
+                 [](std::size_t index) { return static_cast<Kind>(index); });
   WholeNumbers questions(kinds, seedOf(options));
   practise(dialogue, questions, options.questions);
 }

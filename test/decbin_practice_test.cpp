@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,10 @@ struct Fraction {
   std::uint64_t numerator;
   std::uint64_t denominator;
   friend bool operator==(const Fraction&, const Fraction&) = default;
-  friend auto operator<=>(const Fraction&, const Fraction&) = default;
+  friend bool operator<(const Fraction& left, const Fraction& right) {
+    return std::tie(left.numerator, left.denominator) <
+           std::tie(right.numerator, right.denominator);
+  }
 };
 
 Fraction lowest(std::uint64_t numerator, std::uint64_t denominator) {
@@ -40,11 +44,9 @@ Fraction lowest(std::uint64_t numerator, std::uint64_t denominator) {
 }
 
 std::uint64_t valueOfBits(const std::string& bits) {
-  std::uint64_t value = 0;
-  for (const char bit : bits) {
-    value = value * 2 + (bit == '1' ? 1 : 0);
-  }
-  return value;
+  return std::accumulate(
+      bits.begin(), bits.end(), std::uint64_t{0},
+      [](std::uint64_t value, char bit) { return value * 2 + (bit == '1' ? 1 : 0); });
 }
 
 // A number in base 2 as the test writes it: whole part, the digits before the block, the block.
@@ -238,7 +240,7 @@ std::optional<Written> oracleWrongWay(DecimalMistake mistake, const Given& given
   return std::nullopt;
 }
 
-std::string read(const std::string& typed, DecimalKind kind) {
+std::string answerRead(const std::string& typed, DecimalKind kind) {
   const auto read = practice::readBinaryAnswer(typed, false, kind);
   const auto* digits = std::get_if<practice::Digits>(&read);
   return digits != nullptr ? digits->symbols
@@ -246,7 +248,7 @@ std::string read(const std::string& typed, DecimalKind kind) {
 }
 
 std::set<DecimalMistake> named(const DecimalQuestion& question, const std::string& typed) {
-  const auto mistakes = practice::mistakesGiving(question, read(typed, question.kind));
+  const auto mistakes = practice::mistakesGiving(question, answerRead(typed, question.kind));
   return {mistakes.begin(), mistakes.end()};
 }
 
@@ -432,8 +434,9 @@ TEST(DecbinPracticeQuestions, EveryFormOfTheRightAnswerIsRightAndNeverNamed) {
         if (kind == DecimalKind::whole && form.find('(') != std::string::npos) {
           continue;
         }
-        ASSERT_EQ(parsed(read(form, kind)).value(), right.value()) << line << ", answered " << form;
-        ASSERT_EQ(read(form, kind), practice::rightAnswer(question))
+        ASSERT_EQ(parsed(answerRead(form, kind)).value(), right.value())
+            << line << ", answered " << form;
+        ASSERT_EQ(answerRead(form, kind), practice::rightAnswer(question))
             << line << ", answered " << form;
         ASSERT_TRUE(named(question, form).empty()) << line << ", answered " << form;
       }
@@ -448,14 +451,14 @@ struct WorkedCase {
   std::set<DecimalMistake> mistakes;
 };
 
-DecimalQuestion asked(DecimalKind kind, std::uint32_t whole, std::string places = "") {
+DecimalQuestion decimal(DecimalKind kind, std::uint32_t whole, std::string places = "") {
   return {kind, whole, std::move(places)};
 }
 
 TEST(DecbinPracticeMistakes, WorkedByHandAreNamed) {
-  const DecimalQuestion tenth = asked(DecimalKind::repeatingFraction, 0, "1");  // 0.0(0011)
+  const DecimalQuestion tenth = decimal(DecimalKind::repeatingFraction, 0, "1");  // 0.0(0011)
   const DecimalQuestion sixAndThreeEighths =
-      asked(DecimalKind::endingFraction, 6, "375");  // 110.011
+      decimal(DecimalKind::endingFraction, 6, "375");  // 110.011
   const std::vector<WorkedCase> cases{
       {tenth, "0.00011", {DecimalMistake::doublingsStoppedEarly}},
       // Each digit that of the next doubling: 0.2 is 0.(0011).
@@ -465,10 +468,10 @@ TEST(DecbinPracticeMistakes, WorkedByHandAreNamed) {
       {tenth, "0.0(001)", {DecimalMistake::blockEndedEarly}},
       {tenth, "0.0(00)", {DecimalMistake::blockHalved}},
       // 0.625 is 0.101: the doubling of 0.5 left out; each digit that of the next: 0.01.
-      {asked(DecimalKind::endingFraction, 0, "625"),
+      {decimal(DecimalKind::endingFraction, 0, "625"),
        "0.10",
        {DecimalMistake::doublingsStoppedEarly}},
-      {asked(DecimalKind::endingFraction, 0, "625"),
+      {decimal(DecimalKind::endingFraction, 0, "625"),
        "0.010",
        {DecimalMistake::digitFromFractionLeft}},
       // 6 is 110: read from the first remainder, 011; without the first remainder, 11.
@@ -478,16 +481,16 @@ TEST(DecbinPracticeMistakes, WorkedByHandAreNamed) {
       {sixAndThreeEighths, "10.011", {DecimalMistake::lastDivisionLeftOut}},
       // 6 / 2 = 3, 3 / 2 = 1.5 taken as 2, 2 / 2 = 1, 1 / 2 = 0: remainders 0, 1, 0, 1.
       {sixAndThreeEighths, "1010.011", {DecimalMistake::quotientRoundedUp}},
-      {asked(DecimalKind::whole, 6), "1010", {DecimalMistake::quotientRoundedUp}},
+      {decimal(DecimalKind::whole, 6), "1010", {DecimalMistake::quotientRoundedUp}},
       // 5.1 is 101.0(0011): the fraction's ways keep the whole part.
-      {asked(DecimalKind::repeatingFraction, 5, "1"),
+      {decimal(DecimalKind::repeatingFraction, 5, "1"),
        "101.00011",
        {DecimalMistake::doublingsStoppedEarly}},
       // No known way gives these.
       {tenth, "0.1", {}},
       {tenth, "0.0(0101)", {}},
       {sixAndThreeEighths, "110.111", {}},
-      {asked(DecimalKind::whole, 6), "111", {}},
+      {decimal(DecimalKind::whole, 6), "111", {}},
   };
   for (const WorkedCase& worked : cases) {
     EXPECT_EQ(named(worked.question, worked.answer), worked.mistakes)
@@ -583,31 +586,32 @@ struct DifferenceCase {
 
 TEST(DecbinPracticeMistakes, AnAnswerNoWayGivesIsToldWhereItDiffers) {
   const std::vector<DifferenceCase> cases{
-      {asked(DecimalKind::whole, 45), "101111",
+      {decimal(DecimalKind::whole, 45), "101111",
        "Your answer first differs from it at digit 5 from the left.\n"},
-      {asked(DecimalKind::whole, 45), "10110", "Your answer has 5 digits, and the right one 6.\n"},
-      {asked(DecimalKind::whole, 45), "101101.1",
+      {decimal(DecimalKind::whole, 45), "10110",
+       "Your answer has 5 digits, and the right one 6.\n"},
+      {decimal(DecimalKind::whole, 45), "101101.1",
        "Your answer first differs from it at place 1 after the point.\n"},
-      {asked(DecimalKind::endingFraction, 5, "375"), "111.011",
+      {decimal(DecimalKind::endingFraction, 5, "375"), "111.011",
        "Your answer's whole part first differs from it at digit 2 from the left.\n"},
-      {asked(DecimalKind::endingFraction, 5, "375"), "10.011",
+      {decimal(DecimalKind::endingFraction, 5, "375"), "10.011",
        "Your answer's whole part has 2 digits, and the right one 3.\n"},
-      {asked(DecimalKind::endingFraction, 5, "375"), "101.01",
+      {decimal(DecimalKind::endingFraction, 5, "375"), "101.01",
        "Your answer first differs from it at place 3 after the point.\n"},
-      {asked(DecimalKind::endingFraction, 5, "375"), "101.0111",
+      {decimal(DecimalKind::endingFraction, 5, "375"), "101.0111",
        "Your answer first differs from it at place 4 after the point.\n"},
       // 0.0(0011) and 0.0(00111) part where the second block begins.
-      {asked(DecimalKind::repeatingFraction, 0, "1"), "0.0(00111)",
+      {decimal(DecimalKind::repeatingFraction, 0, "1"), "0.0(00111)",
        "Your answer first differs from it at place 6 after the point.\n"},
       // 0.(0011) and a block of 20 that is four of its blocks but for the eighteenth digit.
-      {asked(DecimalKind::repeatingFraction, 0, "2"), "0.(00110011001100110111)",
+      {decimal(DecimalKind::repeatingFraction, 0, "2"), "0.(00110011001100110111)",
        "Your answer first differs from it at place 18 after the point.\n"},
-      {asked(DecimalKind::repeatingFraction, 0, "1"), "0",
+      {decimal(DecimalKind::repeatingFraction, 0, "1"), "0",
        "Your answer first differs from it at place 4 after the point.\n"},
   };
   for (const DifferenceCase& difference : cases) {
     EXPECT_EQ(practice::whereItDiffers(difference.question,
-                                       read(difference.answer, difference.question.kind)),
+                                       answerRead(difference.answer, difference.question.kind)),
               difference.where)
         << practice::questionLine(difference.question) << ", answered " << difference.answer;
   }
@@ -624,14 +628,14 @@ TEST(DecbinPracticeMistakes, TheWorkingIsMarkedWhereEachWayParts) {
       "    0.8 * 2 = 1.6, digit 1\n"
       "    0.6 * 2 = 1.2, digit 1\n";
   EXPECT_EQ(
-      practice::markedWorking(asked(DecimalKind::repeatingFraction, 0, "1"), tenthWays),
+      practice::markedWorking(decimal(DecimalKind::repeatingFraction, 0, "1"), tenthWays),
       tenthDoublings + "    0.2 came back, so the digits of doublings 2 to 5 repeat without end" +
           mark +
           "\n"
           "    As typed, the fraction 0.1 is .0(0011) in binary: the digits in brackets repeat "
           "without end\n");
   const std::array stoppedEarly{DecimalMistake::doublingsStoppedEarly};
-  EXPECT_EQ(practice::markedWorking(asked(DecimalKind::endingFraction, 0, "625"), stoppedEarly),
+  EXPECT_EQ(practice::markedWorking(decimal(DecimalKind::endingFraction, 0, "625"), stoppedEarly),
             "    As typed, the fraction is 0.625; doubling it gives its binary digits\n"
             "    0.625 * 2 = 1.25, digit 1\n"
             "    0.25 * 2 = 0.5, digit 0\n"
@@ -640,7 +644,7 @@ TEST(DecbinPracticeMistakes, TheWorkingIsMarkedWhereEachWayParts) {
                 "\n"
                 "    As typed, the fraction 0.625 is .101 in binary\n");
   const std::array fromFraction{DecimalMistake::digitFromFractionLeft};
-  EXPECT_EQ(practice::markedWorking(asked(DecimalKind::endingFraction, 6, "375"), fromFraction),
+  EXPECT_EQ(practice::markedWorking(decimal(DecimalKind::endingFraction, 6, "375"), fromFraction),
             "    Whole part: 6\n"
             "    6 / 2 = 3 remainder 0\n"
             "    3 / 2 = 1 remainder 1\n"
@@ -657,7 +661,7 @@ TEST(DecbinPracticeMistakes, TheWorkingIsMarkedWhereEachWayParts) {
                 "    6.375 is 110.011 in binary\n");
   const std::array wholeWays{DecimalMistake::remaindersFirstToLast,
                              DecimalMistake::firstRemainderLeftOut};
-  EXPECT_EQ(practice::markedWorking(asked(DecimalKind::whole, 6), wholeWays),
+  EXPECT_EQ(practice::markedWorking(decimal(DecimalKind::whole, 6), wholeWays),
             "    Whole part: 6\n"
             "    6 / 2 = 3 remainder 0" +
                 mark +
@@ -669,7 +673,7 @@ TEST(DecbinPracticeMistakes, TheWorkingIsMarkedWhereEachWayParts) {
                 "\n"
                 "    Check: 1*2^2 + 1*2^1 + 0*2^0 = 4 + 2 + 0 = 6\n");
   const std::array roundedUp{DecimalMistake::quotientRoundedUp};
-  EXPECT_EQ(practice::markedWorking(asked(DecimalKind::whole, 6), roundedUp),
+  EXPECT_EQ(practice::markedWorking(decimal(DecimalKind::whole, 6), roundedUp),
             "    Whole part: 6\n"
             "    6 / 2 = 3 remainder 0\n"
             "    3 / 2 = 1 remainder 1" +
@@ -680,7 +684,7 @@ TEST(DecbinPracticeMistakes, TheWorkingIsMarkedWhereEachWayParts) {
                 "    Check: 1*2^2 + 1*2^1 + 0*2^0 = 4 + 2 + 0 = 6\n");
   const std::array cutRepeating{DecimalMistake::doublingsStoppedEarly,
                                 DecimalMistake::lastDivisionLeftOut};
-  EXPECT_EQ(practice::markedWorking(asked(DecimalKind::repeatingFraction, 2, "1"), cutRepeating),
+  EXPECT_EQ(practice::markedWorking(decimal(DecimalKind::repeatingFraction, 2, "1"), cutRepeating),
             "    Whole part: 2\n"
             "    2 / 2 = 1 remainder 0\n"
             "    1 / 2 = 0 remainder 1" +
