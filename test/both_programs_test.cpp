@@ -1,5 +1,6 @@
 // What both built programs do alike as a user runs them: talk with a person at a terminal, stop
-// at once when their output cannot be written, and end with --explain as without it.
+// at once when their output cannot be written (conversing, explaining or practising), and end
+// with --explain as without it.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -132,15 +133,22 @@ void PrintTo(const Unwritable& row, std::ostream* stream) {
   *stream << row.name;
 }
 
-class UnwritableOutput
-    : public testing::TestWithParam<std::tuple<Program, bool /*explain*/, Unwritable>> {};
+// How a program is run: its options, and the part of a test's name that says so.
+struct Mode {
+  const char* name;
+  std::vector<std::string> options;
+};
+
+void PrintTo(const Mode& mode, std::ostream* stream) {
+  *stream << mode.name;
+}
+
+class UnwritableOutput : public testing::TestWithParam<std::tuple<Program, Mode, Unwritable>> {};
 
 TEST_P(UnwritableOutput, StopsTheProgramAtOnceWithTheSystemsReason) {
-  const auto& [program, explain, unwritable] = GetParam();
+  const auto& [program, mode, unwritable] = GetParam();
   testing_support::Command command = {program.path};
-  if (explain) {
-    command.emplace_back("--explain");
-  }
+  command.insert(command.end(), mode.options.begin(), mode.options.end());
   const auto finished = testing_support::run(
       command, program.answers, testing_support::endlessInputWritingTo(unwritable.output));
   EXPECT_EQ(finished.exitStatus, 1);
@@ -148,13 +156,15 @@ TEST_P(UnwritableOutput, StopsTheProgramAtOnceWithTheSystemsReason) {
 }
 
 std::string nameOfUnwritable(const testing::TestParamInfo<UnwritableOutput::ParamType>& row) {
-  const auto& [program, explain, unwritable] = row.param;
-  return program.name + (explain ? "_Explained_" : "_") + unwritable.name;
+  const auto& [program, mode, unwritable] = row.param;
+  return program.name + "_" + mode.name + unwritable.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothPrograms, UnwritableOutput,
-    testing::Combine(testing::ValuesIn(programs()), testing::Bool(),
+    testing::Combine(testing::ValuesIn(programs()),
+                     testing::Values(Mode{"", {}}, Mode{"Explained_", {"--explain"}},
+                                     Mode{"Practising_", {"--practice", "--seed=1"}}),
                      testing::Values(Unwritable{"Full", Output::devFull, "No space left on device"},
                                      Unwritable{"Closed", Output::closed, "Bad file descriptor"})),
     nameOfUnwritable);
