@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -17,6 +18,8 @@ namespace {
 constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
+// The help's lines fit a terminal of 80 columns.
+constexpr std::size_t kMostHelpColumns = 80;
 
 void writeHelp(const Program& program, std::ostream& output) {
   output << "Usage: " << program.name << " [OPTION]\n"
@@ -26,11 +29,22 @@ void writeHelp(const Program& program, std::ostream& output) {
             "\n"
             "      --explain  show the working behind each answer\n";
   if (program.practice != nullptr) {
+    constexpr std::string_view kKindsIndent = "                 ";
     output << "      --practice[=KINDS]  set questions instead, check the answers and name\n"
               "                 the mistakes; KINDS is a comma list of these (all without it):\n"
-              "                ";
+           << kKindsIndent;
+    std::size_t column = kKindsIndent.size();
     for (const std::string_view kind : program.practice->kinds) {
-      output << (kind == program.practice->kinds.front() ? " " : ", ") << kind;
+      const bool first = kind == program.practice->kinds.front();
+      if (!first && column + 2 + kind.size() > kMostHelpColumns) {
+        output << ",\n" << kKindsIndent;
+        column = kKindsIndent.size();
+      } else if (!first) {
+        output << ", ";
+        column += 2;
+      }
+      output << kind;
+      column += kind.size();
     }
     output << "\n"
               "      --seed=N   with --practice, the same questions for the same N\n"
