@@ -24,9 +24,13 @@ enum class Mistake : std::uint8_t {
   readInBaseTen,
   placesFromBaseToTheOne,
   placesFromTheWrongEnd,
+  bitsInvertedWithoutAddingOne,
+  signBeforeTheMagnitude,
+  complementInTheMagnitudesWidth,
+  firstBitReadAsPositive,
 };
 
-inline constexpr std::array<MistakeText, 10> kMistakes{{
+inline constexpr std::array<MistakeText, 14> kMistakes{{
     {"remainders read from the first to the last",
      "You wrote the remainders from the first to the last: the digits are the remainders read "
      "from the last one back to the first."},
@@ -52,6 +56,20 @@ inline constexpr std::array<MistakeText, 10> kMistakes{{
     {"place values counted from the wrong end",
      "You counted the place values from the left: base^0 is the place of the last digit, on the "
      "right."},
+    {"bits inverted without adding 1",
+     "You inverted the bits but did not add 1: after inverting the bits, add 1, both to write a "
+     "negative number's pattern and to read one back."},
+    {"sign written as a 1 before the magnitude",
+     "You took the first bit for a minus sign before the magnitude's bits: in a two's "
+     "complement, a negative number's bits are its magnitude's bits inverted, plus 1."},
+    {"complement worked in too few bits",
+     "You inverted and added 1 in the magnitude's own bits, then filled up with zeros: write the "
+     "magnitude in all the bits first, leading zeros too, and invert them all, so that the "
+     "leading zeros become the 1s that make it negative."},
+    {"first bit read as positive",
+     "You read the pattern as a number with no sign: in a two's complement the first bit's place "
+     "is worth -128 in 8 bits (-32768 in 16), not +128, so a pattern that begins with 1 is "
+     "negative."},
 }};
 
 inline constexpr std::size_t kMistakeCount = kMistakes.size();
@@ -70,7 +88,8 @@ std::string markedWorking(const Question& question, const std::vector<Mistake>& 
 
 // The line of the working markedWorking() shows, numbered from 0, where `mistake` parts from the
 // right way. The working has a line for each division, then the remainders read as digits, the
-// check, and for a base above ten the letters.
+// check, and for a base above ten the letters; a two's complement's has the textbook's steps
+// instead, from the magnitude to its bits inverted and 1 added, or back.
 std::size_t partingLine(Mistake mistake, const Question& question);
 
 }  // namespace practice

@@ -19,6 +19,10 @@ constexpr std::string_view kHelp =
     "small. Answers are checked by value: leading zeros, and blanks or underscores between\n"
     "groups of digits, are accepted (1010 0101 or 1010_0101). Type ? to see this again. The\n"
     "practice ends with the input, and then says how it went.\n";
+// Said besides where a two's complement may be asked.
+constexpr std::string_view kTwosComplementHelp =
+    "A two's complement is written with all its bits, leading zeros too, and a negative\n"
+    "number in base 10 with a minus sign.\n";
 
 std::vector<Mistake> mistakesAt(std::span<const std::size_t> indices) {
   std::vector<Mistake> mistakes;
@@ -30,10 +34,15 @@ std::vector<Mistake> mistakesAt(std::span<const std::size_t> indices) {
 // Whole numbers written in another base, or read from one.
 class WholeNumbers : public QuestionSet {
  public:
-  WholeNumbers(std::span<const Kind> kinds, std::uint64_t seed) : source_(kinds, seed) {}
+  WholeNumbers(std::span<const Kind> kinds, std::uint64_t seed)
+      : source_(kinds, seed), help_(kHelp) {
+    if (std::any_of(kinds.begin(), kinds.end(), isTwosComplement)) {
+      help_ += kTwosComplementHelp;
+    }
+  }
 
   [[nodiscard]] std::string_view opening() const override { return kOpening; }
-  [[nodiscard]] std::string_view help() const override { return kHelp; }
+  [[nodiscard]] std::string_view help() const override { return help_; }
   [[nodiscard]] std::span<const MistakeText> mistakes() const override { return kMistakes; }
 
   std::string nextQuestion() override {
@@ -43,15 +52,12 @@ class WholeNumbers : public QuestionSet {
 
   [[nodiscard]] std::variant<Digits, FormComplaint> readAnswer(std::string_view typed,
                                                                bool cutShort) const override {
-    return practice::readAnswer(typed, cutShort, question_.toBase);
+    return practice::readAnswer(typed, cutShort, answerFormOf(question_));
   }
   [[nodiscard]] std::string rightAnswer() const override {
     return practice::rightAnswer(question_);
   }
-  [[nodiscard]] std::string rightSaid() const override {
-    return givenNumber(question_) + " is " + rightAnswer() + " in base " +
-           std::to_string(question_.toBase);
-  }
+  [[nodiscard]] std::string rightSaid() const override { return rightAnswerSaid(question_); }
   [[nodiscard]] std::vector<std::size_t> mistakesGiving(std::string_view answer) const override {
     const auto giving = practice::mistakesGiving(question_, answer);
     std::vector<std::size_t> indices;
@@ -59,8 +65,16 @@ class WholeNumbers : public QuestionSet {
                    [](auto mistake) { return static_cast<std::size_t>(mistake); });
     return indices;
   }
+  // A number read from a pattern may be negative: its sign is compared first, then its digits.
   [[nodiscard]] std::string whereItDiffers(std::string_view answer) const override {
-    return whereDigitsDiffer(answer, rightAnswer());
+    const std::string right = rightAnswer();
+    const bool negative = right.starts_with('-');
+    if (answer.starts_with('-') != negative) {
+      return negative ? "Your answer is not negative, and the right one is.\n"
+                      : "Your answer is negative, and the right one is not.\n";
+    }
+    return negative ? whereDigitsDiffer(answer.substr(1), std::string_view(right).substr(1))
+                    : whereDigitsDiffer(answer, right);
   }
   [[nodiscard]] std::string markedWorking(std::span<const std::size_t> mistakes) const override {
     return practice::markedWorking(question_, mistakesAt(mistakes));
@@ -72,6 +86,7 @@ class WholeNumbers : public QuestionSet {
 
  private:
   QuestionSource source_;
+  std::string help_;
   Question question_{};
 };
 

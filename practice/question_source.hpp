@@ -30,7 +30,11 @@ class QuestionSource {
     Question like;
     Mistake mistake;
   };
-  Question drawn(Kind kind, std::int32_t base);
+  // The largest magnitude asked at the level reached.
+  [[nodiscard]] std::uint64_t largest() const;
+  // A question of `kind` with a number drawn: in `base`, or, for a two's complement, in a pattern
+  // of `bits`.
+  Question drawn(Kind kind, std::int32_t base, std::int32_t bits);
 
   std::vector<Kind> kinds_;
   std::mt19937_64 engine_;

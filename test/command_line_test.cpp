@@ -50,7 +50,8 @@ const std::string kNumconvHelp =
              "in the second base, each digit as a decimal number; warn about bases above ten.\n",
              "      --practice[=KINDS]  set questions instead, check the answers and name\n"
              "                 the mistakes; KINDS is a comma list of these (all without it):\n"
-             "                 to-2-8-16, to-any-base, from-2-8-16\n"
+             "                 to-2-8-16, to-any-base, from-2-8-16, to-twos-complement,\n"
+             "                 from-twos-complement\n"
              "      --seed=N   with --practice, the same questions for the same N\n"
              "      --questions=N  with --practice, end after N questions\n");
 const std::string kDecbinHelp =

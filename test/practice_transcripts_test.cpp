@@ -39,58 +39,194 @@ const std::string kHelp =
     "practice ends with the input, and then says how it went.\n";
 const std::string kOpening =
     "Practice: write each number in the base asked, then press Enter.\n" + kHelp;
+// Where a two's complement may be asked, the help says how patterns are written.
+const std::string kHelpWithPatterns =
+    kHelp +
+    "A two's complement is written with all its bits, leading zeros too, and a negative\n"
+    "number in base 10 with a minus sign.\n";
+const std::string kOpeningWithPatterns =
+    "Practice: write each number in the base asked, then press Enter.\n" + kHelpWithPatterns;
 
 TEST(PracticeTranscripts, EveryKindUntilTheInputEnds) {
-  const Session session = practise({.kinds = {}, .seed = 2026, .questions = std::nullopt},
-                                   "4\n12\n0011 1\n10111\n?\n11101\n\n");
+  const Session session =
+      practise({.kinds = {}, .seed = 2026, .questions = std::nullopt}, "3\n7\n53\n250\n?\n-24\n\n");
   EXPECT_EQ(session.status, 0);
   EXPECT_EQ(session.errors, "");
+  EXPECT_EQ(
+      session.output,
+      kOpeningWithPatterns +
+          "\n"
+          "Write 3 in base 5\n"
+          "Answer: Right: 3 is 3 in base 5.\n"
+          "\n"
+          "Write 23 in base 6\n"
+          "Answer: 7 is not a digit in base 6, whose digits are 0 to 5.\n"
+          "Answer: Not right: 23 is 35 in base 6, not 53.\n"
+          "You wrote the remainders from the first to the last: the digits are the remainders read "
+          "from the last one back to the first.\n"
+          "    23 / 6 = 3 remainder 5\n"
+          "    3 / 6 = 0 remainder 3\n"
+          "    The remainders from the last to the first are the digits: 3, 5  <- your working "
+          "parts from here\n"
+          "    Check: 3*6^1 + 5*6^0 = 18 + 5 = 23\n"
+          "\n"
+          "Write 11111010 (base 2) in base 10 as an 8-bit two's complement\n"
+          "Answer: Not right: 11111010 as an 8-bit two's complement is -6, not 250.\n"
+          "You read the pattern as a number with no sign: in a two's complement the first bit's "
+          "place is worth -128 in 8 bits (-32768 in 16), not +128, so a pattern that begins with 1 "
+          "is negative.\n"
+          "    The first bit is 1, so the number is negative  <- your working parts from here\n"
+          "    Bits inverted: 00000101\n"
+          "    Plus 1: 00000110\n"
+          "    110 in base 10 is 6\n"
+          "    With the minus sign: -6\n"
+          "\n"
+          "Write 11101000 (base 2) in base 10 as an 8-bit two's complement\n"
+          "Answer: " +
+          kHelpWithPatterns +
+          "Answer: Right: 11101000 as an 8-bit two's complement is -24.\n"
+          "\n"
+          "Write 29 in base 6\n"
+          "Answer: Write the number's digits in base 6, then press Enter.\n"
+          "Answer: \n"
+          "\n"
+          "Practice done: 4 questions answered, 2 right at the first try.\n"
+          "Mistakes, by kind:\n"
+          "  remainders read from the first to the last: 1\n"
+          "  first bit read as positive: 1\n");
+}
+
+TEST(PracticeTranscripts, EachWayOfWorkingATwosComplementWrong) {
+  // Too few bits and a minus sign in a pattern are asked again; then the bits inverted without
+  // adding 1, the pattern read with no sign, the first bit taken for a minus sign, the complement
+  // in the magnitude's own bits, each asked about again three questions later, and a 1 for the
+  // sign written before a magnitude; after the third answer right at the first try, 16 bits, and
+  // 8 again for the question asked again; last, a number read without its minus sign.
+  const Session session =
+      practise({.kinds = {3, 4}, .seed = 2, .questions = std::nullopt},
+               "1111 111\n-00000001\n11111110\n249\n-122\n00000100\n-7\n-6\n1001 1011\n"
+               "1101_0000\n11101001\n1111 1111 1110 1001\n\n10111010\n1316\n");
+  EXPECT_EQ(session.status, 0);
+  EXPECT_EQ(session.errors, "");
+  EXPECT_EQ(
+      session.output,
+      kOpeningWithPatterns +
+          "\n"
+          "Write -1 in base 2 as an 8-bit two's complement\n"
+          "Answer: This answer has 7 bits, and an 8-bit two's complement has exactly 8.\n"
+          "Answer: A two's complement has no minus sign: its first bit says whether the number is "
+          "negative.\n"
+          "Answer: Not right: -1 is 11111111 as an 8-bit two's complement, not 11111110.\n"
+          "You inverted the bits but did not add 1: after inverting the bits, add 1, both to write "
+          "a negative number's pattern and to read one back.\n"
+          "    1 in base 2 is 1\n"
+          "    In 8 bits: 00000001\n"
+          "    Bits inverted: 11111110\n"
+          "    Plus 1: 11111111  <- your working parts from here\n"
+          "\n"
+          "Write 11111001 (base 2) in base 10 as an 8-bit two's complement\n"
+          "Answer: Not right: 11111001 as an 8-bit two's complement is -7, not 249.\n"
+          "You read the pattern as a number with no sign: in a two's complement the first bit's "
+          "place is worth -128 in 8 bits (-32768 in 16), not +128, so a pattern that begins with 1 "
+          "is negative.\n"
+          "    The first bit is 1, so the number is negative  <- your working parts from here\n"
+          "    Bits inverted: 00000110\n"
+          "    Plus 1: 00000111\n"
+          "    111 in base 10 is 7\n"
+          "    With the minus sign: -7\n"
+          "\n"
+          "Write 11111010 (base 2) in base 10 as an 8-bit two's complement\n"
+          "Answer: Not right: 11111010 as an 8-bit two's complement is -6, not -122.\n"
+          "You took the first bit for a minus sign before the magnitude's bits: in a two's "
+          "complement, a negative number's bits are its magnitude's bits inverted, plus 1.\n"
+          "    The first bit is 1, so the number is negative\n"
+          "    Bits inverted: 00000101  <- your working parts from here\n"
+          "    Plus 1: 00000110\n"
+          "    110 in base 10 is 6\n"
+          "    With the minus sign: -6\n"
+          "\n"
+          "Write -4 in base 2 as an 8-bit two's complement\n"
+          "Answer: Not right: -4 is 11111100 as an 8-bit two's complement, not 00000100.\n"
+          "You inverted and added 1 in the magnitude's own bits, then filled up with zeros: write "
+          "the magnitude in all the bits first, leading zeros too, and invert them all, so that "
+          "the leading zeros become the 1s that make it negative.\n"
+          "    4 in base 2 is 100\n"
+          "    In 8 bits: 00000100  <- your working parts from here\n"
+          "    Bits inverted: 11111011\n"
+          "    Plus 1: 11111100\n"
+          "\n"
+          "Write 11111001 (base 2) in base 10 as an 8-bit two's complement\n"
+          "Answer: Right: 11111001 as an 8-bit two's complement is -7.\n"
+          "\n"
+          "Write 11111010 (base 2) in base 10 as an 8-bit two's complement\n"
+          "Answer: Right: 11111010 as an 8-bit two's complement is -6.\n"
+          "\n"
+          "Write -27 in base 2 as an 8-bit two's complement\n"
+          "Answer: Not right: -27 is 11100101 as an 8-bit two's complement, not 10011011.\n"
+          "You took the first bit for a minus sign before the magnitude's bits: in a two's "
+          "complement, a negative number's bits are its magnitude's bits inverted, plus 1.\n"
+          "    27 in base 2 is 11011\n"
+          "    In 8 bits: 00011011  <- your working parts from here\n"
+          "    Bits inverted: 11100100\n"
+          "    Plus 1: 11100101\n"
+          "\n"
+          "Write -48 in base 2 as an 8-bit two's complement\n"
+          "Answer: Right: -48 is 11010000 as an 8-bit two's complement.\n"
+          "\n"
+          "Write -23 in base 2 as a 16-bit two's complement\n"
+          "Answer: This answer has 8 bits, and a 16-bit two's complement has exactly 16.\n"
+          "Answer: Right: -23 is 1111111111101001 as a 16-bit two's complement.\n"
+          "\n"
+          "Write -70 in base 2 as an 8-bit two's complement\n"
+          "Answer: Write the pattern's 8 bits, then press Enter.\n"
+          "Answer: Right: -70 is 10111010 as an 8-bit two's complement.\n"
+          "\n"
+          "Write 1111101011011100 (base 2) in base 10 as a 16-bit two's complement\n"
+          "Answer: Not right: 1111101011011100 as a 16-bit two's complement is -1316, not 1316.\n"
+          "Your answer is not negative, and the right one is.\n"
+          "    The first bit is 1, so the number is negative\n"
+          "    Bits inverted: 0000010100100011\n"
+          "    Plus 1: 0000010100100100\n"
+          "    10100100100 in base 10 is 1316\n"
+          "    With the minus sign: -1316\n"
+          "\n"
+          "Write -400 in base 2 as a 16-bit two's complement\n"
+          "Answer: \n"
+          "\n"
+          "Practice done: 11 questions answered, 5 right at the first try.\n"
+          "Mistakes, by kind:\n"
+          "  bits inverted without adding 1: 1\n"
+          "  sign written as a 1 before the magnitude: 2\n"
+          "  complement worked in too few bits: 1\n"
+          "  first bit read as positive: 1\n"
+          "  no known way: 1\n");
+}
+
+TEST(PracticeTranscripts, ANumberReadFromAPatternIsComparedSignFirst) {
+  // A minus sign where the first bit is 0; then the right sign, and the digits after it compared.
+  const Session session = practise({.kinds = {4}, .seed = 5, .questions = 2}, "-6\n-31\n");
+  EXPECT_EQ(session.status, 0);
   EXPECT_EQ(session.output,
-            kOpening +
+            kOpeningWithPatterns +
                 "\n"
-                "Write 100 (base 2) in base 10\n"
-                "Answer: Right: 100 (base 2) is 4 in base 10.\n"
+                "Write 00000110 (base 2) in base 10 as an 8-bit two's complement\n"
+                "Answer: Not right: 00000110 as an 8-bit two's complement is 6, not -6.\n"
+                "Your answer is negative, and the right one is not.\n"
+                "    The first bit is 0, so the number is not negative\n"
+                "    110 in base 10 is 6\n"
                 "\n"
-                "Write 28 in base 2\n"
-                "Answer: 2 is not a digit in base 2, whose digits are 0 and 1.\n"
-                "Answer: Not right: 28 is 11100 in base 2, not 111.\n"
-                "You wrote the remainders from the first to the last: the digits are the "
-                "remainders read from the last one back to the first.\n"
-                "    28 / 2 = 14 remainder 0\n"
-                "    14 / 2 = 7 remainder 0\n"
-                "    7 / 2 = 3 remainder 1\n"
-                "    3 / 2 = 1 remainder 1\n"
-                "    1 / 2 = 0 remainder 1\n"
-                "    The remainders from the last to the first are the digits: 1, 1, 1, 0, 0  "
-                "<- your working parts from here\n"
-                "    Check: 1*2^4 + 1*2^3 + 1*2^2 + 0*2^1 + 0*2^0 = 16 + 8 + 4 + 0 + 0 = 28\n"
+                "Write 11111101 (base 2) in base 10 as an 8-bit two's complement\n"
+                "Answer: Not right: 11111101 as an 8-bit two's complement is -3, not -31.\n"
+                "Your answer has 2 digits, and the right one 1.\n"
+                "    The first bit is 1, so the number is negative\n"
+                "    Bits inverted: 00000010\n"
+                "    Plus 1: 00000011\n"
+                "    11 in base 10 is 3\n"
+                "    With the minus sign: -3\n"
                 "\n"
-                "Write 10111 (base 2) in base 10\n"
-                "Answer: Not right: 10111 (base 2) is 23 in base 10, not 10111.\n"
-                "You read the digits as a number in base 10: in another base each place is "
-                "worth the base times the place to its right, not ten times.\n"
-                "    23 / 2 = 11 remainder 1\n"
-                "    11 / 2 = 5 remainder 1\n"
-                "    5 / 2 = 2 remainder 1\n"
-                "    2 / 2 = 1 remainder 0\n"
-                "    1 / 2 = 0 remainder 1\n"
-                "    The remainders from the last to the first are the digits: 1, 0, 1, 1, 1\n"
-                "    Check: 1*2^4 + 0*2^3 + 1*2^2 + 1*2^1 + 1*2^0 = 16 + 0 + 4 + 2 + 1 = 23  "
-                "<- your working parts from here\n"
-                "\n"
-                "Write 29 in base 2\n"
-                "Answer: " +
-                kHelp +
-                "Answer: Right: 29 is 11101 in base 2.\n"
-                "\n"
-                "Write 38 in base 2\n"
-                "Answer: Write the number's digits in base 2, then press Enter.\n"
-                "Answer: \n"
-                "\n"
-                "Practice done: 4 questions answered, 2 right at the first try.\n"
+                "Practice done: 2 questions answered, 0 right at the first try.\n"
                 "Mistakes, by kind:\n"
-                "  remainders read from the first to the last: 1\n"
-                "  number read in base 10: 1\n");
+                "  no known way: 2\n");
 }
 
 TEST(PracticeTranscripts, ChosenKindsForAGivenNumberOfQuestions) {
