@@ -219,7 +219,7 @@ std::string workingOfPattern(const Question& question) {
     return working;
   }
   const std::string magnitudeRead =
-      magnitudeInBinary + " in base 10 is " + std::to_string(magnitude);
+      magnitudeInBinary + " (base 2) in base 10 is " + std::to_string(magnitude);
   if (question.number >= 0) {
     writeLine("The first bit is 0, so the number is not negative");
     writeLine(magnitudeRead);

@@ -668,7 +668,7 @@ TEST(PracticeMistakes, TheWorkingIsMarkedWhereEachWayParts) {
                 "    Plus 1: 00000101" +
                 mark +
                 "\n"
-                "    101 in base 10 is 5\n"
+                "    101 (base 2) in base 10 is 5\n"
                 "    With the minus sign: -5\n");
   EXPECT_EQ(practice::markedWorking(fromPattern(-128, 8), {Mistake::signBeforeTheMagnitude}),
             "    The first bit is 1, so the number is negative\n"
@@ -676,11 +676,11 @@ TEST(PracticeMistakes, TheWorkingIsMarkedWhereEachWayParts) {
                 mark +
                 "\n"
                 "    Plus 1: 10000000\n"
-                "    10000000 in base 10 is 128\n"
+                "    10000000 (base 2) in base 10 is 128\n"
                 "    With the minus sign: -128\n");
   EXPECT_EQ(practice::markedWorking(fromPattern(5, 8), {}),
             "    The first bit is 0, so the number is not negative\n"
-            "    101 in base 10 is 5\n");
+            "    101 (base 2) in base 10 is 5\n");
 }
 
 }  // namespace
