@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <iterator>
 #include <string>
 
@@ -56,7 +57,7 @@ int multiplicity(std::uint64_t number, std::uint64_t factor, int most) {
 // `number` as `places` decimal digits, with leading zeros.
 std::string withPlaces(std::uint64_t number, std::uint64_t places) {
   const std::string digits = std::to_string(number);
-  return std::string(places - digits.size(), '0') + digits;
+  return std::string(static_cast<std::size_t>(places) - digits.size(), '0') + digits;
 }
 
 }  // namespace
