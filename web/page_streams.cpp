@@ -5,6 +5,8 @@
 #include <iostream>
 #include <istream>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "console/command_line.hpp"
 
@@ -58,6 +60,21 @@ PageInput::int_type PageInput::underflow() {
 std::streamsize PageOutput::xsputn(const char_type* text, std::streamsize count) {
   showOutput(text, static_cast<int>(count));
   return count;
+}
+
+const char* practiceKindsOf(const console::Program& program) {
+  // A module holds one program: the names are joined once, and kept for as long as it runs.
+  static const std::string kinds = [&program] {
+    std::string joined;
+    if (program.practice != nullptr) {
+      for (const std::string_view kind : program.practice->kinds) {
+        joined += joined.empty() ? "" : ",";
+        joined += kind;
+      }
+    }
+    return joined;
+  }();
+  return kinds.c_str();
 }
 
 int converseOnPage(const console::Program& program, int argc, const char* const* argv) {

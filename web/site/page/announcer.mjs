@@ -1,6 +1,7 @@
 // What screen readers hear of the transcript: each update's new text, read out from a live region
 // of its own, since the transcript is a log they read at leisure.
 
+import { verdictSaid } from "./practice_text.mjs";
 import { isWorkingLine } from "./working_lines.mjs";
 
 // Output that comes in one burst (a paste of many answers, a very long answer) is read out only
@@ -54,13 +55,32 @@ export function spokenText(text) {
   return words;
 }
 
+// What is read out for `text`, newly added to a practice's transcript: the verdict on the last
+// answer first, in one short sentence, then what follows it (the mistake named, the working as a
+// count of its lines, the next question), as spokenText() says it. The lines before the verdict,
+// the answer typed among them, are not said again.
+export function spokenInPractice(text) {
+  const lines = text.split("\n");
+  let verdictLine = lines.length - 1;
+  while (verdictLine >= 0 && verdictSaid(lines[verdictLine]) === null) {
+    verdictLine -= 1;
+  }
+  if (verdictLine < 0) {
+    return spokenText(text);
+  }
+  const after = spokenText(lines.slice(verdictLine + 1).join("\n"));
+  const verdict = verdictSaid(lines[verdictLine]);
+  return after === "" ? verdict : `${verdict}\n${after}`;
+}
+
 export class Announcer {
   constructor(region) {
     this.region = region;
   }
 
-  say(text) {
-    const words = spokenText(text);
+  // Reads out `text`, new in the transcript of a practice if `practice`.
+  say(text, practice = false) {
+    const words = practice ? spokenInPractice(text) : spokenText(text);
     if (words.trim() === "") {
       return;
     }

@@ -2,11 +2,14 @@
 // terminal would. What the program writes is shown as text exactly as written; each answer is
 // shown where the program takes it, after the prompt, followed by a line break. Starting again
 // keeps what earlier sessions showed, above a separator, as a terminal keeps what scrolled by.
-// This module joins the page's controls to its state, and links to a session's answers to it.
+// This module joins the page's controls to its state, and links to a session's answers or set of
+// questions, and a practice's summary, to the clipboard.
 import { programNames } from "./address.mjs";
 import { keepForOffline } from "./offline.mjs";
 import { PageState } from "./page_state.mjs";
+import { answersLinkSaid, setLinkSaid } from "./page_view.mjs";
 import { answersCounted, linkTo } from "./session_link.mjs";
+import { setLinkTo } from "./set_link.mjs";
 
 const byId = (id) => document.getElementById(id);
 const elements = {
@@ -15,16 +18,29 @@ const elements = {
   answer: byId("answer"),
   spoken: byId("spoken"),
   endButton: byId("end-input"),
+  checkButton: byId("check"),
   againButton: byId("start-again"),
+  linkButton: byId("make-link"),
+  setLinkButton: byId("make-set-link"),
+  summaryButton: byId("copy-summary"),
   status: byId("status"),
   about: byId("about"),
+  linkNote: byId("link-note"),
+  setNote: byId("set-note"),
   linkAddress: byId("session-link"),
   linkMessage: byId("link-message"),
+  summaryField: byId("summary"),
+  explainOption: byId("explain-option"),
   explainBox: byId("explain"),
+  practiceOption: byId("practice-option"),
+  practiceBox: byId("practice"),
+  practiceChoice: byId("practice-choice"),
+  kindsList: byId("practice-kinds"),
+  questionsField: byId("questions"),
   links: Object.fromEntries(programNames.map((name) => [name, byId(`link-${name}`)])),
 };
-const { answer, endButton, againButton, explainBox } = elements;
-const linkButton = byId("make-link");
+const { answer, endButton, checkButton, againButton, explainBox, practiceBox } = elements;
+const { linkButton, setLinkButton, summaryButton, kindsList, questionsField } = elements;
 const terminalBox = byId("terminal");
 const page = new PageState(elements);
 
@@ -123,6 +139,14 @@ endButton.addEventListener("click", (event) => {
   page.endInput(takeAnswer());
   answer.focus();
 });
+// Check sends the answer as Enter does, and the typing goes on in the answer field.
+checkButton.addEventListener("click", (event) => {
+  if (!page.canType() || !singleClick(event)) {
+    return;
+  }
+  page.sendLine(takeAnswer());
+  answer.focus();
+});
 againButton.addEventListener("click", (event) => {
   if (singleClick(event)) {
     page.start();
@@ -146,12 +170,55 @@ linkButton.addEventListener("click", async (event) => {
     page.linkRefused(refused);
     return;
   }
-  page.linkMade(link);
-  page.linkCopied(link, answersCounted(shown.answers.sent), await copied(link));
+  page.linkMade(link, "Link to these answers");
+  page.linkCopied(link, answersLinkSaid(answersCounted(shown.answers.sent)), await copied(link));
+});
+
+// A link to the practice shown: its kinds, how many questions and its seed.
+setLinkButton.addEventListener("click", async (event) => {
+  const shown = page.sessionShown();
+  if (shown?.practice == null || !singleClick(event)) {
+    return;
+  }
+  const link = setLinkTo(new URL(window.location.href), {
+    program: shown.program,
+    practice: shown.practice,
+    seed: shown.practice.seed,
+  });
+  page.linkMade(link, "Link to this set");
+  page.linkCopied(link, setLinkSaid, await copied(link));
+});
+
+// The summary of the practice that ended, as the program wrote it.
+summaryButton.addEventListener("click", async (event) => {
+  const summary = page.summaryShown();
+  if (summary === null || !singleClick(event)) {
+    return;
+  }
+  page.summaryMade(summary);
+  page.summaryCopied(summary, await copied(summary));
 });
 
 // "Show the working" runs the program again with --explain, or without.
 explainBox.addEventListener("change", () => page.chooseWorking(explainBox.checked));
+
+// "Practice" runs the program again setting questions, or not: of the kinds chosen (every kind
+// when none is), and as many as chosen (no end when none is).
+function practiceChosen() {
+  const boxes = [...kindsList.querySelectorAll("input")];
+  const kinds = boxes.filter((box) => box.checked).map((box) => box.value);
+  return {
+    kinds: kinds.length === boxes.length ? [] : kinds,
+    questions:
+      questionsField.value !== "" && questionsField.validity.valid
+        ? Number(questionsField.value)
+        : null,
+  };
+}
+practiceBox.addEventListener("change", () =>
+  page.choosePractice(practiceBox.checked ? practiceChosen() : null),
+);
+elements.practiceChoice.addEventListener("change", () => page.choosePractice(practiceChosen()));
 
 // The links switch programs in the page, so that the sessions before stay; a link opened in a
 // new tab or window opens as any link does.

@@ -1,10 +1,29 @@
-// The programs' scripts, each loaded when the page first runs its program, and the module factory
-// each gives. Both scripts name their factory createProgram, so each is kept as its script runs.
+// The programs' scripts, each loaded when the page first runs its program, the module factory
+// each gives, and the kinds of question its program's practice sets. Both scripts name their
+// factory createProgram, so each is kept as its script runs.
+
+// The kinds of question a program's practice sets, asked of a module made without running the
+// program (web/page_streams.hpp): none for a program without a practice, or whose module the
+// browser cannot make, which then fails to start as a session says.
+async function practiceKindsOf(factory) {
+  try {
+    const module = await factory({ noInitialRun: true });
+    const start = module._practiceKinds();
+    const names = new TextDecoder().decode(
+      module.HEAPU8.subarray(start, module.HEAPU8.indexOf(0, start)),
+    );
+    return names === "" ? [] : names.split(",");
+  } catch {
+    return [];
+  }
+}
+
 export class ProgramScripts {
   // `settled(name)` is told when a program's script has loaded, or failed to.
   constructor(settled) {
     this.settled = settled;
     this.factories = new Map();
+    this.kinds = new Map();
     // The programs whose scripts are being loaded, each once, and those whose script failed.
     this.loading = new Set();
     this.failed = new Set();
@@ -13,6 +32,12 @@ export class ProgramScripts {
   // The program's module factory, or undefined while its script is not loaded.
   factory(name) {
     return this.factories.get(name);
+  }
+
+  // The kinds of question the program's practice sets, once its script has loaded: none for a
+  // program without a practice.
+  practiceKinds(name) {
+    return this.kinds.get(name) ?? [];
   }
 
   hasFailed(name) {
@@ -28,9 +53,11 @@ export class ProgramScripts {
     this.failed.delete(name);
     const script = document.createElement("script");
     script.src = `${name}.js`;
-    script.addEventListener("load", () => {
+    script.addEventListener("load", async () => {
+      const factory = window.createProgram;
+      this.kinds.set(name, await practiceKindsOf(factory));
       this.loading.delete(name);
-      this.factories.set(name, window.createProgram);
+      this.factories.set(name, factory);
       this.settled(name);
     });
     script.addEventListener("error", () => {

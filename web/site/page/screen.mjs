@@ -29,6 +29,11 @@ export class Screen {
     this.pending += text;
   }
 
+  // The text on the screen, as the program wrote it with the answers it took.
+  text() {
+    return this.element.textContent;
+  }
+
   // Shows what was added since the last frame, and gives it.
   update() {
     const added = this.pending;

@@ -6,12 +6,28 @@ import { Screen } from "./screen.mjs";
 const encoder = new TextEncoder();
 const nothingTyped = new Uint8Array(0);
 
+// The program's command line: --explain, or a practice's --practice[=KINDS], --seed=N and
+// --questions=N.
+function argumentsOf({ explain, practice }) {
+  if (practice === null) {
+    return explain ? ["--explain"] : [];
+  }
+  const { kinds, seed, questions } = practice;
+  return [
+    kinds.length === 0 ? "--practice" : `--practice=${kinds.join(",")}`,
+    `--seed=${seed}`,
+    ...(questions === null ? [] : [`--questions=${questions}`]),
+  ];
+}
+
 export class Session {
-  // `explain` says whether the program shows the working; `changed()` is told each time the
-  // session has output or a state not yet on the screen.
-  constructor(name, explain, { changed }) {
+  // `explain` says whether the program shows the working; `practice`, null or { kinds (none for
+  // every kind), seed, questions (null for no end) }, that it sets practice questions instead.
+  // `changed()` is told each time the session has output or a state not yet on the screen.
+  constructor(name, { explain, practice }, { changed }) {
     this.name = name;
     this.explain = explain;
+    this.practice = practice;
     this.changed = changed;
     this.screen = new Screen();
     // Lines sent and not yet taken: from `nextSent` on. A queue emptied from its front by shift()
@@ -38,7 +54,7 @@ export class Session {
   run(factory) {
     factory({
       terminal: this.terminal(),
-      arguments: this.explain ? ["--explain"] : [],
+      arguments: argumentsOf(this),
     }).catch(() => {
       this.state = "unstartable";
       this.changed();

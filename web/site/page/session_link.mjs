@@ -35,16 +35,20 @@ export function crc32(text) {
   return (crc ^ 0xffffffff) >>> 0;
 }
 
+// A link's check of `text`: its CRC-32 in eight hexadecimal digits.
+export const checkText = (text) => crc32(text).toString(16).padStart(8, "0");
+
 // The check of the fragment's text `body` before it, on a link to `program`, with the working or
 // without.
 const checkOf = (program, explain, body) =>
-  crc32(`${program}.${explain ? "explain" : "plain"}.${body}`)
-    .toString(16)
-    .padStart(8, "0");
+  checkText(`${program}.${explain ? "explain" : "plain"}.${body}`);
 
 // Punctuation after a link, as at the end of a sentence or in brackets, cannot belong to it: its
 // check, which ends it, is hexadecimal.
 const trailingPunctuation = /[.,;:!?)]+$/;
+
+// The fragment of `place` (a URL) as the page made it: without the "#", nor what follows a link.
+export const fragmentIn = (place) => place.hash.slice(1).replace(trailingPunctuation, "");
 
 function base64urlOf(text) {
   let binary = "";
@@ -101,7 +105,7 @@ export function linkTo(place, { program, explain, answers: { sent, ended } }) {
 // fragment }, with `sent` and `ended` as linkTo() takes them and the fragment as it was made; or
 // { refused } with the reason.
 export function answersIn(place) {
-  const fragment = place.hash.slice(1).replace(trailingPunctuation, "");
+  const fragment = fragmentIn(place);
   if (fragment === "") {
     return null;
   }
