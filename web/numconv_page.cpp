@@ -7,6 +7,6 @@ int main(int argc, char** argv) {
   return web::converseOnPage(numconv::kProgram, argc, argv);
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE const char* practiceKinds() {
-  return web::practiceKindsOf(numconv::kProgram);
+extern "C" EMSCRIPTEN_KEEPALIVE void offerPracticeKinds() {
+  web::offerPracticeKinds(numconv::kProgram);
 }

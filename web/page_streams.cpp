@@ -5,7 +5,6 @@
 #include <iostream>
 #include <istream>
 #include <ostream>
-#include <string>
 #include <string_view>
 
 #include "console/command_line.hpp"
@@ -39,6 +38,10 @@ EM_JS(void, reportEnd, (int status), {
   Module.terminal.ended(status);
 });
 
+EM_JS(void, offerPracticeKind, (const char* name, int length), {
+  Module.practiceKinds.push(UTF8ToString(name, length));
+});
+
 // clang-format on
 
 }  // namespace
@@ -62,19 +65,12 @@ std::streamsize PageOutput::xsputn(const char_type* text, std::streamsize count)
   return count;
 }
 
-const char* practiceKindsOf(const console::Program& program) {
-  // A module holds one program: the names are joined once, and kept for as long as it runs.
-  static const std::string kinds = [&program] {
-    std::string joined;
-    if (program.practice != nullptr) {
-      for (const std::string_view kind : program.practice->kinds) {
-        joined += joined.empty() ? "" : ",";
-        joined += kind;
-      }
+void offerPracticeKinds(const console::Program& program) {
+  if (program.practice != nullptr) {
+    for (const std::string_view kind : program.practice->kinds) {
+      offerPracticeKind(kind.data(), static_cast<int>(kind.size()));
     }
-    return joined;
-  }();
-  return kinds.c_str();
+  }
 }
 
 int converseOnPage(const console::Program& program, int argc, const char* const* argv) {

@@ -37,10 +37,12 @@ class PageOutput : public std::streambuf {
 // the page as the terminal; tells the page the exit status, and returns it.
 int converseOnPage(const console::Program& program, int argc, const char* const* argv);
 
-// The names of the kinds of question `program`'s practice sets, as --practice=KINDS takes them,
-// joined by commas; "" for a program without a practice. Each program's entry exports it as
-// practiceKinds(), which the host calls on a module made without running the program
-// (createProgram({noInitialRun: true})), to know what it may offer before it runs it.
-const char* practiceKindsOf(const console::Program& program);
+// Hands the host the names of the kinds of question `program`'s practice sets, as --practice=KINDS
+// takes them, one at a time, to the array `practiceKinds` of the object given to the module
+// factory; none for a program without a practice. Each program's entry exports it as
+// offerPracticeKinds(), which the host calls on a module made without running the program
+// (createProgram({noInitialRun: true, practiceKinds: []})), to know what it may offer before it
+// runs it.
+void offerPracticeKinds(const console::Program& program);
 
 }  // namespace web

@@ -7,12 +7,9 @@
 // browser cannot make, which then fails to start as a session says.
 async function practiceKindsOf(factory) {
   try {
-    const module = await factory({ noInitialRun: true });
-    const start = module._practiceKinds();
-    const names = new TextDecoder().decode(
-      module.HEAPU8.subarray(start, module.HEAPU8.indexOf(0, start)),
-    );
-    return names === "" ? [] : names.split(",");
+    const module = await factory({ noInitialRun: true, practiceKinds: [] });
+    module._offerPracticeKinds();
+    return module.practiceKinds;
   } catch {
     return [];
   }
