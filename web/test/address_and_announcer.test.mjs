@@ -2,8 +2,9 @@
 // browser.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { explainAskedIn, programOf, sayInAddress } from "../site/page/address.mjs";
-import { linesSaid, spokenText } from "../site/page/announcer.mjs";
+import { explainAskedIn, practiceAskedIn, programOf, sayInAddress } from "../site/page/address.mjs";
+import { linesSaid, spokenInPractice, spokenText } from "../site/page/announcer.mjs";
+import { summaryIn } from "../site/page/practice_text.mjs";
 
 test("the address selects the program and the working, and says them back as the page writes them", () => {
   // The address, what it selects, and what it says once the page has written them back: an
@@ -44,6 +45,96 @@ test("the address says another program and working, its other parameters kept", 
     assert.equal(place.search, written, search);
     assert.equal(programOf(place), program, search);
     assert.equal(explainAskedIn(place), explain, search);
+  }
+});
+
+test("the address asks for a practice, its kinds and how many questions, and says them back", () => {
+  // The address, the practice it asks for, and what it says once the page has written it back:
+  // a practice shows no working box, so the working goes from it.
+  const all = { kinds: [], questions: null };
+  const rows = [
+    ["", null, ""],
+    ["?questions=5", null, ""],
+    ["?practice", all, "?practice="],
+    ["?practice=&explain=1", all, "?practice="],
+    ["?practice=,,", all, "?practice="],
+    ["?practice=to-2-8-16", { kinds: ["to-2-8-16"], questions: null }, "?practice=to-2-8-16"],
+    [
+      "?practice=a,,b&questions=12",
+      { kinds: ["a", "b"], questions: 12 },
+      "?practice=a%2Cb&questions=12",
+    ],
+    ["?practice&questions=1", { kinds: [], questions: 1 }, "?practice=&questions=1"],
+    ["?practice&questions=9999", { kinds: [], questions: 9999 }, "?practice=&questions=9999"],
+    // No number of questions that the page offers: no end.
+    ...["0", "10000", "012", "-3", "1e2", "2.5", " 7", "seven", ""].map((questions) => [
+      `?practice&questions=${questions}`,
+      all,
+      "?practice=",
+    ]),
+  ];
+  for (const [search, practice, written] of rows) {
+    const place = new URL(`https://example.org/index.html${search}`);
+    assert.deepEqual(practiceAskedIn(place), practice, search);
+    sayInAddress(place, "numconv", explainAskedIn(place), practice);
+    assert.equal(place.search, written, search);
+    assert.deepEqual(practiceAskedIn(place), practice, `${search}, written back`);
+  }
+});
+
+test("a practice's verdict is said first, in one short sentence, then what follows it", () => {
+  const working = "    13 / 2 = 6 remainder 1\n    6 / 2 = 3 remainder 0\n";
+  const rows = [
+    [
+      "1101\nRight: 13 is 1101 in base 2.\n\nWrite 7 in base 2\nAnswer: ",
+      "Right.\nWrite 7 in base 2\nAnswer: ",
+    ],
+    [
+      `1011\nNot right: 13 is 1101 in base 2, not 1011.\nYou wrote the remainders.\n${working}\nWrite 7 in base 2\nAnswer: `,
+      "Not right: 13 is 1101 in base 2, not 1011.\nYou wrote the remainders.\n2 lines of working follow.\nWrite 7 in base 2\nAnswer: ",
+    ],
+    // Only the first sentence of a verdict that holds more; a decimal point ends none.
+    [
+      "Not right: 0.5 is 0.1 in base 2, not 0.11. Look again.\n",
+      "Not right: 0.5 is 0.1 in base 2, not 0.11.",
+    ],
+    // Of several answers at once, the last one's verdict, and what follows it.
+    [
+      "1\nRight: 1 is 1 in base 2.\n\nWrite 2 in base 2\nAnswer: 11\nNot right: 2 is 10 in base 2, not 11.\nYour answer first differs from it at digit 2 from the left.\n\nWrite 3 in base 2\nAnswer: ",
+      "Not right: 2 is 10 in base 2, not 11.\nYour answer first differs from it at digit 2 from the left.\nWrite 3 in base 2\nAnswer: ",
+    ],
+    // No verdict (a complaint about the answer's form, the help): said as any text.
+    [
+      "12\n2 is not a digit in base 2, whose digits are 0 and 1.\nAnswer: ",
+      "12\n2 is not a digit in base 2, whose digits are 0 and 1.\nAnswer: ",
+    ],
+    ["Right:\nNot right:3\n", "Right:\nNot right:3"],
+    // The summary is no verdict.
+    [
+      "\n\nPractice done: 1 question answered, 1 right at the first try.\nNo mistakes.\n",
+      "Practice done: 1 question answered, 1 right at the first try.\nNo mistakes.",
+    ],
+  ];
+  for (const [text, said] of rows) {
+    assert.equal(spokenInPractice(text), said, JSON.stringify(text));
+  }
+});
+
+test("a practice's summary is its last lines from “Practice done: ” on, as the program wrote them", () => {
+  const summary =
+    "Practice done: 2 questions answered, 0 right at the first try.\nMistakes, by kind:\n  no known way: 2\n";
+  const rows = [
+    [`Write 1 in base 2\nAnswer: \n\n${summary}`, summary],
+    [summary, summary],
+    // The last such line begins it.
+    [`Practice done: before\n${summary}`, summary],
+    [`Answer: Practice done: 1\n\n${summary}`, summary],
+    ["Practice done:\n", null],
+    ["Write 1 in base 2\nAnswer: ", null],
+    ["", null],
+  ];
+  for (const [text, found] of rows) {
+    assert.equal(summaryIn(text), found, JSON.stringify(text));
   }
 });
 

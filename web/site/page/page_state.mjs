@@ -10,8 +10,7 @@ import { summaryIn } from "./practice_text.mjs";
 import { ProgramScripts } from "./program_scripts.mjs";
 import { AnswerRecall } from "./recall.mjs";
 import { Session } from "./session.mjs";
-import { answersIn } from "./session_link.mjs";
-import { newSeed, setIn, unsetKindsRefused } from "./set_link.mjs";
+import { linkFollowedIn, newSeed, unsetKindsRefused } from "./set_link.mjs";
 
 export class PageState {
   // `elements` are the page's parts.
@@ -82,20 +81,18 @@ export class PageState {
   // of questions is followed with its seed; refused, none of its questions is asked: the program
   // runs without a practice.
   followAddress(place) {
-    const set = setIn(place);
-    const found = set === null ? answersIn(place) : null;
-    const refused = (set ?? found)?.refused;
-    if (refused !== undefined) {
-      this.linkRefused(refused);
+    const found = linkFollowedIn(place);
+    if (found?.refused !== undefined) {
+      this.linkRefused(found.refused);
     }
     const program = programOf(place);
     this.followed = found?.answers === undefined ? null : { program, ...found, typed: false };
-    this.followedSet = set?.seed === undefined ? null : set;
+    this.followedSet = found?.seed === undefined ? null : found;
     if (this.followed !== null || this.programName === null) {
       this.explain = explainAskedIn(place);
       this.view.drawWorking(this.explain);
     }
-    this.practice = set?.refused === undefined ? practiceAskedIn(place) : null;
+    this.practice = found?.refused === undefined ? practiceAskedIn(place) : null;
     this.chooseProgram(program, { push: false });
   }
 

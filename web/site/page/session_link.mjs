@@ -110,7 +110,9 @@ export function answersIn(place) {
     return null;
   }
   if (!fragment.startsWith(prefix)) {
-    return refusal("The address's part after “#” is not a link to answers");
+    return refusal(
+      "The address's part after “#” is not a link to answers or to a set of questions",
+    );
   }
   const fields = fragment.slice(prefix.length).split(".");
   if (fields[0] === "v1") {

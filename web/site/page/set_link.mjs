@@ -9,7 +9,7 @@
 // check. A link whose program, practice or seed was changed or cut on its way is refused, and no
 // question of it is asked.
 import { practiceAskedIn, programOf, queryOf } from "./address.mjs";
-import { checkText, fragmentIn } from "./session_link.mjs";
+import { answersIn, checkText, fragmentIn } from "./session_link.mjs";
 
 const prefix = "set=";
 const version = "v1";
@@ -68,3 +68,8 @@ export const unsetKindsRefused = (program, unset) =>
   `The link asks for ${
     unset.length > 0 ? `kinds of question (${unset.join(", ")}) that` : "a practice, which"
   } ${program} here does not set: no question was asked.`;
+
+// What the fragment of `place` (a URL) asks of the page: a set of questions ({ seed, fragment }),
+// answers to type ({ answers, fragment }, see session_link.mjs), nothing (null), or nothing but
+// the reason it was refused ({ refused }).
+export const linkFollowedIn = (place) => setIn(place) ?? answersIn(place);
