@@ -3,65 +3,10 @@
 // Chromium finds it installable. Each test serves its own copy of the site, on an address of its
 // own, so that what one browser keeps for one test is nothing another test sees.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
-import os from "node:os";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
 import { afterEach, beforeEach, describe, test } from "node:test";
 import { inEachBrowser } from "./support/browsers.mjs";
-import { typeSession } from "./support/page.mjs";
-import { decbin, serveSite, site } from "./support/site.mjs";
-
-const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
-
-// A copy of the built site in a folder of the test's own, served.
-class SiteCopy {
-  async make() {
-    this.folder = await mkdtemp(path.join(os.tmpdir(), "offline-site-"));
-    await cp(site, this.folder, { recursive: true });
-    this.server = await serveSite({ folder: this.folder, offline: true });
-    this.url = this.server.url;
-  }
-
-  async remove() {
-    this.server?.close();
-    await rm(this.folder, { recursive: true, force: true });
-  }
-
-  read(name) {
-    return readFile(path.join(this.folder, name), "utf8");
-  }
-
-  write(name, text) {
-    return writeFile(path.join(this.folder, name), text);
-  }
-
-  // The service worker that names the files the build named, with their checksums now, as the
-  // build writes it. The folder may hold more than the site (the release's license beside it).
-  async writeWorker() {
-    const worker = await this.read("service-worker.js");
-    const prefix = "const site = ";
-    const { files } = JSON.parse(worker.slice(prefix.length, worker.indexOf(";\n")));
-    execFileSync("node", [
-      path.join(web, "write_service_worker.mjs"),
-      this.folder,
-      path.join(web, "service_worker.js"),
-      ...Object.keys(files),
-    ]);
-  }
-}
-
-// Waits until the page's service worker keeps the site and serves it.
-const untilKept = (page) =>
-  page.evaluate(async () => {
-    const { active } = await navigator.serviceWorker.ready;
-    while (active.state !== "activated") {
-      await new Promise((resolve) =>
-        active.addEventListener("statechange", resolve, { once: true }),
-      );
-    }
-  });
+import { typeSession, untilKept } from "./support/page.mjs";
+import { SiteCopy, decbin } from "./support/site.mjs";
 
 // Asks the browser to look for a new version of the site now; gives how its install ended:
 // "installed" (waiting for the pages of the old one to close), "redundant" (refused), or "none"

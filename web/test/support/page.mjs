@@ -36,6 +36,17 @@ export const untilScriptsLoaded = (page, name) =>
     name,
   );
 
+// Waits until the page's service worker keeps the site and serves it.
+export const untilKept = (page) =>
+  page.evaluate(async () => {
+    const { active } = await navigator.serviceWorker.ready;
+    while (active.state !== "activated") {
+      await new Promise((resolve) =>
+        active.addEventListener("statechange", resolve, { once: true }),
+      );
+    }
+  });
+
 // Waits until the program waits for an answer or has ended.
 export async function untilSettled(page) {
   await page.waitForFunction(() => ["waiting", "ended"].includes(document.body.dataset.state));
@@ -172,9 +183,10 @@ export async function assertNoSidewaysScroll(page) {
   assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} pixels wide in ${widths[1]}`);
 }
 
-// Clicks "Link to these answers" (`clicks` times at one place) and waits until the page says what
-// became of it; gives what it said, the link shown (null if none) and the clipboard's text.
-export async function makeLink(page, clicks = 1) {
+// Clicks `button` (`clicks` times at one place), which puts a copy on the clipboard and shows it
+// below the controls, and waits until the page says what became of it; gives what it said, the
+// link and the summary shown (null if none) and the clipboard's text.
+export async function copyBy(page, button, clicks = 1) {
   await page.bringToFront();
   await page.evaluate(() => {
     const message = document.getElementById("link-message");
@@ -185,9 +197,14 @@ export async function makeLink(page, clicks = 1) {
       }).observe(message, { childList: true, characterData: true, subtree: true });
     });
   });
-  await page.click("#make-link", { count: clicks });
+  await page.click(button, { count: clicks });
   const message = await page.evaluate(() => window.linkTold);
-  const link = await page.$eval("#session-link", (field) => (field.hidden ? null : field.value));
+  const shownBelow = (field) => (field.hidden ? null : field.value);
+  const link = await page.$eval("#session-link", shownBelow);
+  const summary = await page.$eval("#summary", shownBelow);
   const clipboard = await page.evaluate(() => navigator.clipboard.readText());
-  return { message, link, clipboard };
+  return { message, link, summary, clipboard };
 }
+
+// Clicks "Link to these answers" (`clicks` times at one place): see copyBy().
+export const makeLink = (page, clicks = 1) => copyBy(page, "#make-link", clicks);

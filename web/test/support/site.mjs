@@ -1,5 +1,6 @@
 // What the browser tests run: the built site, served on the loopback address as any static server
-// would serve it; the transcript rows and the native programs that the page is compared with.
+// would serve it, or a copy of it served with its service worker; the transcript rows and the
+// native programs that the page is compared with.
 //
 // Needs the site (cmake --preset web && cmake --build --preset web), the transcript rows
 // (build/dev/test/transcript_rows, from the dev build) and the native programs (build/dev/bin).
@@ -7,11 +8,14 @@
 // go beside the site unless SCREENSHOTS says otherwise.
 import { execFileSync } from "node:child_process";
 import { createReadStream } from "node:fs";
+import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { createServer } from "node:http";
+import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
+const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const root = path.dirname(web);
 export const site = path.resolve(process.env.SITE ?? path.join(root, "build/web/site"));
 export const screenshots = path.resolve(
   process.env.SCREENSHOTS ?? path.join(path.dirname(site), "screenshots"),
@@ -99,4 +103,42 @@ export async function serveSite({ folder = site, offline = false } = {}) {
       server.closeAllConnections();
     },
   };
+}
+
+// A copy of the built site in a folder of the test's own, served with its own service worker, on an
+// address of its own, so that what a browser keeps of it is nothing another test sees.
+export class SiteCopy {
+  async make() {
+    this.folder = await mkdtemp(path.join(os.tmpdir(), "offline-site-"));
+    await cp(site, this.folder, { recursive: true });
+    this.server = await serveSite({ folder: this.folder, offline: true });
+    this.url = this.server.url;
+  }
+
+  async remove() {
+    this.server?.close();
+    await rm(this.folder, { recursive: true, force: true });
+  }
+
+  read(name) {
+    return readFile(path.join(this.folder, name), "utf8");
+  }
+
+  write(name, text) {
+    return writeFile(path.join(this.folder, name), text);
+  }
+
+  // The service worker that names the files the build named, with their checksums now, as the
+  // build writes it. The folder may hold more than the site (the release's license beside it).
+  async writeWorker() {
+    const worker = await this.read("service-worker.js");
+    const prefix = "const site = ";
+    const { files } = JSON.parse(worker.slice(prefix.length, worker.indexOf(";\n")));
+    execFileSync("node", [
+      path.join(web, "write_service_worker.mjs"),
+      this.folder,
+      path.join(web, "service_worker.js"),
+      ...Object.keys(files),
+    ]);
+  }
 }
