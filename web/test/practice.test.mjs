@@ -309,34 +309,47 @@ inEachBrowser((browser) => {
     });
 
     // Linear is 4 times; a cost that grows with the square of the questions answered would be 16.
-    test("2,000 answers pasted are each checked as the native program checks them, at most 8 times the cost of 500", async (context) => {
+    // Pasted in one go, the answers wait to be taken; twenty at a time, the transcript grows
+    // between pastes as it grows under a learner's answers.
+    test("thousands of answers pasted, in one go or twenty at a time, are each checked as the native program checks them; 2,000 cost at most 8 times what 500 do", async (context) => {
       const { args, link } = practiceOf(browser.at(), [], 4242);
       const answersOf = (count) =>
         Array.from({ length: count }, (_, index) => ["1", "101", "7", "FF", "?"][index % 5]);
-      const times = { 500: [], 2000: [] };
+      const ways = { "in one go": Infinity, "twenty at a time": 20 };
+      const times = Object.fromEntries(
+        Object.keys(ways).map((way) => [way, { 500: [], 2000: [] }]),
+      );
       for (let round = 0; round < 3; round += 1) {
-        for (const count of [500, 2000]) {
-          const { page, problems } = await browser.openPage(link);
-          const answers = answersOf(count);
-          times[count].push(await pasteTimed(page, `${answers.join("\n")}\n`));
-          if (round === 0) {
-            const expected = transcriptOf(args, answers, { waiting: true });
-            assert.equal(await shown(page), expected);
-            // The last answer's verdict is heard first.
-            const verdicts = expected.match(/^(Right|Not right): .*$/gm);
-            const said = verdicts.at(-1).startsWith("Right") ? "Right." : verdicts.at(-1);
-            assert.ok((await lastSaid(page)).startsWith(`${said}\n`), await lastSaid(page));
+        for (const [way, size] of Object.entries(ways)) {
+          for (const count of [500, 2000]) {
+            const { page, problems } = await browser.openPage(link);
+            const answers = answersOf(count);
+            let time = 0;
+            for (let from = 0; from < count; from += size) {
+              time += await pasteTimed(page, `${answers.slice(from, from + size).join("\n")}\n`);
+            }
+            times[way][count].push(time);
+            if (round === 0) {
+              const expected = transcriptOf(args, answers, { waiting: true });
+              assert.equal(await shown(page), expected, way);
+              // The last answer's verdict is heard first.
+              const verdicts = expected.match(/^(Right|Not right): .*$/gm);
+              const said = verdicts.at(-1).startsWith("Right") ? "Right." : verdicts.at(-1);
+              assert.ok((await lastSaid(page)).startsWith(`${said}\n`), await lastSaid(page));
+            }
+            assert.deepEqual(problems, []);
+            await page.close();
           }
-          assert.deepEqual(problems, []);
-          await page.close();
         }
       }
       const median = (values) => values.sort((a, b) => a - b)[1];
-      context.diagnostic(
-        `pasted 500 answers: ${median(times[500]).toFixed(0)} ms, 2000: ` +
-          `${median(times[2000]).toFixed(0)} ms (medians of 3)`,
-      );
-      assert.ok(median(times[2000]) <= 8 * median(times[500]), JSON.stringify(times));
+      for (const [way, { 500: small, 2000: large }] of Object.entries(times)) {
+        context.diagnostic(
+          `pasted ${way}, 500 answers: ${median(small).toFixed(0)} ms, 2000: ` +
+            `${median(large).toFixed(0)} ms (medians of 3)`,
+        );
+        assert.ok(median(large) <= 8 * median(small), `${way}: ${JSON.stringify(times[way])}`);
+      }
     });
 
     test("axe-core finds no violation in a practice, at 375 pixels in light and dark, and nothing runs off the side", async () => {
