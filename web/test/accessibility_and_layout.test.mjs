@@ -60,17 +60,27 @@ inEachBrowser((browser) => {
       });
     }
 
-    test("every control is reached by the keyboard", async () => {
-      const { page } = await browser.openPage(browser.at());
-      const reached = new Set();
-      for (let press = 0; press < 7; press += 1) {
-        await page.keyboard.press("Tab");
-        reached.add(await page.evaluate(() => document.activeElement.id));
+    test("every control is reached by the keyboard, and a practice's too", async () => {
+      const rows = [
+        ["", ["link-numconv", "link-decbin", "explain", "practice", "answer", "end-input"]],
+        [
+          "?practice",
+          ["practice", "kind-to-2-8-16", "kind-from-2-8-16", "questions", "answer", "check"],
+        ],
+      ];
+      for (const [query, controls] of rows) {
+        const { page } = await browser.openPage(browser.at(query));
+        const reached = new Set();
+        // Round the page once, from the answer field, through the browser's own controls.
+        for (let press = 0; press < 16; press += 1) {
+          await page.keyboard.press("Tab");
+          reached.add(await page.evaluate(() => document.activeElement.id));
+        }
+        for (const control of controls) {
+          assert.ok(reached.has(control), `${query}: ${control} is not reached: ${[...reached]}`);
+        }
+        await page.close();
       }
-      for (const control of ["link-numconv", "link-decbin", "explain", "answer", "end-input"]) {
-        assert.ok(reached.has(control), `${control} is not reached: ${[...reached]}`);
-      }
-      await page.close();
     });
 
     test(

@@ -142,6 +142,7 @@ export class PageView {
           const label = document.createElement("label");
           label.className = "option";
           const box = document.createElement("input");
+          box.id = `kind-${kind}`;
           box.type = "checkbox";
           box.value = kind;
           label.append(box, ` ${kind}`);
