@@ -22,7 +22,7 @@ export const screenshots = path.resolve(
 );
 const rowsProgram =
   process.env.TRANSCRIPT_ROWS ?? path.join(root, "build/dev/test/transcript_rows");
-const nativePrograms = path.resolve(
+export const nativePrograms = path.resolve(
   process.env.NATIVE_PROGRAMS ?? path.join(root, "build/dev/bin"),
 );
 
