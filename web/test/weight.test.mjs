@@ -11,11 +11,11 @@ import { nativeOutput, site } from "./support/site.mjs";
 
 const practiceAllowance = 20_000;
 // Each script, its budget in bytes gzipped (zlib at level 9, as gzip -9), and the program whose
-// practice it would hold: numconv.js weighed 117,353 bytes without numconv's practice, decbin.js
-// 143,356 without one.
+// practice it would hold: without its program's practice, numconv.js weighed 92,403 bytes and
+// decbin.js 117,913.
 const budgets = [
-  ["numconv.js", 118_000, "numconv"],
-  ["decbin.js", 145_000, "decbin"],
+  ["numconv.js", 93_000, "numconv"],
+  ["decbin.js", 119_000, "decbin"],
   ["page.js", 15_000],
   ["service-worker.js", 3_000],
 ];
