@@ -1,8 +1,9 @@
 // Practice on the page: the same questions and text as the native program for the same seed, byte
 // for byte, answered by the keyboard alone, a wrong answer named and its working set apart, the
-// verdict read out first; a link to the set asks whoever opens it the same questions, offline too,
-// and a link changed on its way asks none; the summary copied; a double click on Check; thousands of
-// answers pasted, at a cost linear in the questions answered; axe-core at a phone's width.
+// verdict read out first; a link to the set asks whoever opens it the same questions, offline too
+// (decbin's), and a link changed on its way asks none; the summary copied; a double click on
+// Check; thousands of answers pasted, at a cost linear in the questions answered; axe-core at a
+// phone's width.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { setLinkTo } from "../site/page/set_link.mjs";
@@ -23,17 +24,18 @@ import { SiteCopy, nativeOutput, numconv } from "./support/site.mjs";
 
 const prompt = "Answer: ";
 
-// numconv's practice with `kinds` (none for every kind), `seed` and `questions` (null for no
-// end): its command line, and a link to it on the page at `place`.
-function practiceOf(place, kinds, seed, questions = null) {
+// A program's practice with `kinds` (none for every kind), `seed` and `questions` (null for no
+// end): the program, its command line, and a link to it on the page at `place`.
+function practiceOf(place, kinds, seed, questions = null, program = "numconv") {
   return {
+    program,
     args: [
       kinds.length === 0 ? "--practice" : `--practice=${kinds.join(",")}`,
       `--seed=${seed}`,
       ...(questions === null ? [] : [`--questions=${questions}`]),
     ],
     link: setLinkTo(new URL(place), {
-      program: "numconv",
+      program,
       practice: { kinds, questions },
       seed: String(seed),
     }),
@@ -41,10 +43,10 @@ function practiceOf(place, kinds, seed, questions = null) {
 }
 
 // What the page shows for `answers` typed one at a time, each after its prompt, made from what the
-// native program writes for them: the whole practice, its end included (End input after them,
-// or the questions done). `waiting`, it stops at the prompt the page waits at.
-function transcriptOf(args, answers, { waiting = false } = {}) {
-  const output = nativeOutput("numconv", args, answers.map((answer) => `${answer}\n`).join(""));
+// native program writes for them in `practice`: the whole practice, its end included (End input
+// after them, or the questions done). `waiting`, it stops at the prompt the page waits at.
+function transcriptOf({ program, args }, answers, { waiting = false } = {}) {
+  const output = nativeOutput(program, args, answers.map((answer) => `${answer}\n`).join(""));
   const transcript = output
     .split(prompt)
     .map((piece, index) => {
@@ -78,8 +80,8 @@ const practiceShown = (page) =>
 inEachBrowser((browser) => {
   describe("practice", () => {
     test("by the keyboard alone, the native program's questions and text; a wrong answer named, its working set apart, the verdict read out first", async () => {
-      const { args, link } = practiceOf(browser.at(), ["to-2-8-16"], 7, 3);
-      const { page, problems } = await browser.openPage(link);
+      const practice = practiceOf(browser.at(), ["to-2-8-16"], 7, 3);
+      const { page, problems } = await browser.openPage(practice.link);
       assert.equal(await focused(page), "answer");
       const answers = [];
       const answer = async (text, send) => {
@@ -93,7 +95,7 @@ inEachBrowser((browser) => {
       const first = await lastQuestion(page);
       const stoppedEarly = rightAnswer(first).slice(1);
       await answer(stoppedEarly, enter);
-      const wrong = transcriptOf(args, answers, { waiting: true });
+      const wrong = transcriptOf(practice, answers, { waiting: true });
       assert.equal(await shown(page), wrong);
       const verdict =
         `Not right: ${first.number} is ${rightAnswer(first)} in base 2, ` +
@@ -137,7 +139,7 @@ inEachBrowser((browser) => {
       );
       await answer(rightAnswer(await lastQuestion(page)), enter);
       assert.equal(await state(page), "ended");
-      assert.equal(await shown(page), transcriptOf(args, answers));
+      assert.equal(await shown(page), transcriptOf(practice, answers));
       assert.match(
         await shown(page),
         /\nPractice done: 3 questions answered, 2 right at the first/,
@@ -160,13 +162,17 @@ inEachBrowser((browser) => {
       assert.equal(message, "A link to this set of questions is on the clipboard, and below.");
       assert.equal(clipboard, link);
       const seed = link.match(/#set=v1\.([0-9]+)\.[0-9a-f]{8}$/)[1];
-      const { args } = practiceOf(browser.at(), ["to-any-base", "from-2-8-16"], seed, 5);
+      const practice = practiceOf(browser.at(), ["to-any-base", "from-2-8-16"], seed, 5);
       // The page drew the seed that the link names.
-      assert.equal(await shown(teacher.page), transcriptOf(args, answers, { waiting: true }));
+      assert.equal(await shown(teacher.page), transcriptOf(practice, answers, { waiting: true }));
 
       const student = await browser.openPage(link);
       for (const load of ["opened", "reloaded"]) {
-        assert.equal(await shown(student.page), transcriptOf(args, [], { waiting: true }), load);
+        assert.equal(
+          await shown(student.page),
+          transcriptOf(practice, [], { waiting: true }),
+          load,
+        );
         assert.equal(await address(student.page), link, load);
         assert.deepEqual(await practiceShown(student.page), {
           practice: true,
@@ -219,9 +225,10 @@ inEachBrowser((browser) => {
         await first.page.close();
         copy.server.close();
 
-        const { args, link } = practiceOf(copy.url, [], 2026, 2);
-        const { page, problems } = await browser.openPage(link);
-        assert.equal(await shown(page), transcriptOf(args, [], { waiting: true }));
+        // decbin's, which the visit ran.
+        const practice = practiceOf(copy.url, [], 2026, 2, "decbin");
+        const { page, problems } = await browser.openPage(practice.link);
+        assert.equal(await shown(page), transcriptOf(practice, [], { waiting: true }));
         const answers = ["1", "0"];
         for (const answer of answers) {
           await page.keyboard.type(answer);
@@ -229,7 +236,7 @@ inEachBrowser((browser) => {
           await untilSettled(page);
         }
         assert.equal(await state(page), "ended");
-        assert.equal(await shown(page), transcriptOf(args, answers));
+        assert.equal(await shown(page), transcriptOf(practice, answers));
         // The browser may say that it could not look for a new version: that is all it may say.
         assert.deepEqual(
           problems.filter((problem) => !/service-?worker/i.test(problem)),
@@ -242,12 +249,12 @@ inEachBrowser((browser) => {
     });
 
     test("once the practice ends, its summary is copied as text, and shown to copy by hand where the clipboard is closed", async () => {
-      const { args, link } = practiceOf(browser.at(), ["from-2-8-16"], 99, 2);
-      const { page, problems } = await browser.openPage(link);
+      const practice = practiceOf(browser.at(), ["from-2-8-16"], 99, 2);
+      const { page, problems } = await browser.openPage(practice.link);
       const summaryOf = (answers, input) => {
         const output = nativeOutput(
-          "numconv",
-          args,
+          practice.program,
+          practice.args,
           input ?? answers.map((a) => `${a}\n`).join(""),
         );
         return output.slice(output.indexOf("Practice done: "));
@@ -296,14 +303,14 @@ inEachBrowser((browser) => {
     });
 
     test("a double click on Check sends the answer once", async () => {
-      const { args, link } = practiceOf(browser.at(), ["to-2-8-16"], 31);
-      const { page, problems } = await browser.openPage(link);
+      const practice = practiceOf(browser.at(), ["to-2-8-16"], 31);
+      const { page, problems } = await browser.openPage(practice.link);
       const answer = rightAnswer(await lastQuestion(page));
       await page.keyboard.type(answer);
       await page.click("#check", { count: 2, delay: 30 });
       await inputHandled(page);
       assert.equal(await untilSettled(page), "waiting");
-      assert.equal(await shown(page), transcriptOf(args, [answer], { waiting: true }));
+      assert.equal(await shown(page), transcriptOf(practice, [answer], { waiting: true }));
       assert.deepEqual(problems, []);
       await page.close();
     });
@@ -312,7 +319,7 @@ inEachBrowser((browser) => {
     // Pasted in one go, the answers wait to be taken; twenty at a time, the transcript grows
     // between pastes as it grows under a learner's answers.
     test("thousands of answers pasted, in one go or twenty at a time, are each checked as the native program checks them; 2,000 cost at most 8 times what 500 do", async (context) => {
-      const { args, link } = practiceOf(browser.at(), [], 4242);
+      const practice = practiceOf(browser.at(), [], 4242);
       const answersOf = (count) =>
         Array.from({ length: count }, (_, index) => ["1", "101", "7", "FF", "?"][index % 5]);
       const ways = { "in one go": Infinity, "twenty at a time": 20 };
@@ -322,7 +329,7 @@ inEachBrowser((browser) => {
       for (let round = 0; round < 3; round += 1) {
         for (const [way, size] of Object.entries(ways)) {
           for (const count of [500, 2000]) {
-            const { page, problems } = await browser.openPage(link);
+            const { page, problems } = await browser.openPage(practice.link);
             const answers = answersOf(count);
             let time = 0;
             for (let from = 0; from < count; from += size) {
@@ -330,7 +337,7 @@ inEachBrowser((browser) => {
             }
             times[way][count].push(time);
             if (round === 0) {
-              const expected = transcriptOf(args, answers, { waiting: true });
+              const expected = transcriptOf(practice, answers, { waiting: true });
               assert.equal(await shown(page), expected, way);
               // The last answer's verdict is heard first.
               const verdicts = expected.match(/^(Right|Not right): .*$/gm);
@@ -353,9 +360,9 @@ inEachBrowser((browser) => {
     });
 
     test("axe-core finds no violation in a practice, at 375 pixels in light and dark, and nothing runs off the side", async () => {
-      const { link } = practiceOf(browser.at(), ["to-any-base"], 5, 2);
+      const practice = practiceOf(browser.at(), ["to-any-base"], 5, 2);
       for (const scheme of ["light", "dark"]) {
-        const { page, problems } = await browser.openPage(link, {
+        const { page, problems } = await browser.openPage(practice.link, {
           viewport: { width: 375, height: 760 },
           scheme,
         });
