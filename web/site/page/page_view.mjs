@@ -118,12 +118,13 @@ export class PageView {
   }
 
   // What the page offers to practise with the program shown (`offered`, the kinds of question its
-  // practice sets, none where it has none) and the practice chosen (null for none): the Practice
-  // box, the kinds and the number of questions to choose, and while practising the controls of a
-  // practice in place of the working box and the link to answers.
+  // practice sets, none where it has none or its script has not loaded yet) and the practice
+  // chosen (null for none): the Practice box, the kinds and the number of questions to choose,
+  // and while practising the controls of a practice in place of the working box and the link to
+  // answers.
   drawPractice(offered, practice) {
     const { elements } = this;
-    const practising = practice !== null;
+    const practising = practice !== null && offered.length > 0;
     elements.practiceOption.hidden = offered.length === 0;
     elements.practiceBox.checked = practising;
     elements.practiceChoice.hidden = !practising;
