@@ -11,8 +11,8 @@ import { nativeOutput, site } from "./support/site.mjs";
 
 const practiceAllowance = 20_000;
 // Each script, its budget in bytes gzipped (zlib at level 9, as gzip -9), and the program whose
-// practice it would hold: without its program's practice, numconv.js weighed 92,403 bytes and
-// decbin.js 117,913.
+// practice it would hold: without its program's practice, numconv.js weighed 92,466 bytes and
+// decbin.js 117,946.
 const budgets = [
   ["numconv.js", 93_000, "numconv"],
   ["decbin.js", 119_000, "decbin"],
