@@ -319,7 +319,8 @@ inEachBrowser((browser) => {
     // Pasted in one go, the answers wait to be taken; twenty at a time, the transcript grows
     // between pastes as it grows under a learner's answers.
     test("thousands of answers pasted, in one go or twenty at a time, are each checked as the native program checks them; 2,000 cost at most 8 times what 500 do", async (context) => {
-      const practice = practiceOf(browser.at(), [], 4242);
+      // The kinds whose answers are digits alone, as these are.
+      const practice = practiceOf(browser.at(), ["to-2-8-16", "to-any-base", "from-2-8-16"], 4242);
       const answersOf = (count) =>
         Array.from({ length: count }, (_, index) => ["1", "101", "7", "FF", "?"][index % 5]);
       const ways = { "in one go": Infinity, "twenty at a time": 20 };
@@ -341,6 +342,7 @@ inEachBrowser((browser) => {
               assert.equal(await shown(page), expected, way);
               // The last answer's verdict is heard first.
               const verdicts = expected.match(/^(Right|Not right): .*$/gm);
+              assert.ok(verdicts.length > count / 4, `${verdicts.length} questions answered`);
               const said = verdicts.at(-1).startsWith("Right") ? "Right." : verdicts.at(-1);
               assert.ok((await lastSaid(page)).startsWith(`${said}\n`), await lastSaid(page));
             }
