@@ -1,7 +1,5 @@
 #include "practice/decbin_set.hpp"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,13 +18,6 @@ constexpr std::string_view kHelp =
     "Answers are checked by value: leading zeros, any block that gives the same digits\n"
     "(0.00(0110) for 0.0(0011)), and blanks or underscores between digits are accepted.\n"
     "Type ? to see this again. The practice ends with the input, and then says how it went.\n";
-
-std::vector<DecimalMistake> mistakesAt(std::span<const std::size_t> indices) {
-  std::vector<DecimalMistake> mistakes;
-  std::transform(indices.begin(), indices.end(), std::back_inserter(mistakes),
-                 [](std::size_t index) { return static_cast<DecimalMistake>(index); });
-  return mistakes;
-}
 
 // Decimals written in base 2.
 class Decimals : public QuestionSet {
@@ -53,21 +44,17 @@ class Decimals : public QuestionSet {
     return givenNumber(question_) + " is " + rightAnswer() + " in base 2";
   }
   [[nodiscard]] std::vector<std::size_t> mistakesGiving(std::string_view answer) const override {
-    const auto giving = practice::mistakesGiving(question_, answer);
-    std::vector<std::size_t> indices;
-    std::transform(giving.begin(), giving.end(), std::back_inserter(indices),
-                   [](auto mistake) { return static_cast<std::size_t>(mistake); });
-    return indices;
+    return indicesOf<DecimalMistake>(practice::mistakesGiving(question_, answer));
   }
   [[nodiscard]] std::string whereItDiffers(std::string_view answer) const override {
     return practice::whereItDiffers(question_, answer);
   }
   [[nodiscard]] std::string markedWorking(std::span<const std::size_t> mistakes) const override {
-    return practice::markedWorking(question_, mistakesAt(mistakes));
+    return practice::markedWorking(question_, enumeratedAt<DecimalMistake>(mistakes));
   }
 
   void answered(bool right, std::span<const std::size_t> mistakes) override {
-    source_.answered(right, mistakesAt(mistakes));
+    source_.answered(right, enumeratedAt<DecimalMistake>(mistakes));
   }
 
  private:
@@ -78,10 +65,8 @@ class Decimals : public QuestionSet {
 }  // namespace
 
 void practiseDecbin(console::Dialogue& dialogue, const console::PracticeOptions& options) {
-  const std::vector<std::size_t> indices = kindsAskedFor(options, kDecimalKindNames.size());
-  std::vector<DecimalKind> kinds;
-  std::transform(indices.begin(), indices.end(), std::back_inserter(kinds),
-                 [](std::size_t index) { return static_cast<DecimalKind>(index); });
+  const std::vector<DecimalKind> kinds =
+      enumeratedAt<DecimalKind>(kindsAskedFor(options, kDecimalKindNames.size()));
   Decimals questions(kinds, seedOf(options));
   practise(dialogue, questions, options.questions);
 }

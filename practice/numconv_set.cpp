@@ -1,7 +1,5 @@
 #include "practice/numconv_set.hpp"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,13 +21,6 @@ constexpr std::string_view kHelp =
 constexpr std::string_view kTwosComplementHelp =
     "A two's complement is written with all its bits, leading zeros too, and a negative\n"
     "number in base 10 with a minus sign.\n";
-
-std::vector<Mistake> mistakesAt(std::span<const std::size_t> indices) {
-  std::vector<Mistake> mistakes;
-  std::transform(indices.begin(), indices.end(), std::back_inserter(mistakes),
-                 [](std::size_t index) { return static_cast<Mistake>(index); });
-  return mistakes;
-}
 
 // Whole numbers written in another base, or read from one.
 class WholeNumbers : public QuestionSet {
@@ -59,11 +50,7 @@ class WholeNumbers : public QuestionSet {
   }
   [[nodiscard]] std::string rightSaid() const override { return rightAnswerSaid(question_); }
   [[nodiscard]] std::vector<std::size_t> mistakesGiving(std::string_view answer) const override {
-    const auto giving = practice::mistakesGiving(question_, answer);
-    std::vector<std::size_t> indices;
-    std::transform(giving.begin(), giving.end(), std::back_inserter(indices),
-                   [](auto mistake) { return static_cast<std::size_t>(mistake); });
-    return indices;
+    return indicesOf<Mistake>(practice::mistakesGiving(question_, answer));
   }
   // A number read from a pattern may be negative: its sign is compared first, then its digits.
   [[nodiscard]] std::string whereItDiffers(std::string_view answer) const override {
@@ -77,11 +64,11 @@ class WholeNumbers : public QuestionSet {
                     : whereDigitsDiffer(answer, right);
   }
   [[nodiscard]] std::string markedWorking(std::span<const std::size_t> mistakes) const override {
-    return practice::markedWorking(question_, mistakesAt(mistakes));
+    return practice::markedWorking(question_, enumeratedAt<Mistake>(mistakes));
   }
 
   void answered(bool right, std::span<const std::size_t> mistakes) override {
-    source_.answered(right, mistakesAt(mistakes));
+    source_.answered(right, enumeratedAt<Mistake>(mistakes));
   }
 
  private:
@@ -93,10 +80,7 @@ class WholeNumbers : public QuestionSet {
 }  // namespace
 
 void practiseNumconv(console::Dialogue& dialogue, const console::PracticeOptions& options) {
-  const std::vector<std::size_t> indices = kindsAskedFor(options, kKindNames.size());
-  std::vector<Kind> kinds;
-  std::transform(indices.begin(), indices.end(), std::back_inserter(kinds),
-                 [](std::size_t index) { return static_cast<Kind>(index); });
+  const std::vector<Kind> kinds = enumeratedAt<Kind>(kindsAskedFor(options, kKindNames.size()));
   WholeNumbers questions(kinds, seedOf(options));
   practise(dialogue, questions, options.questions);
 }

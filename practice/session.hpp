@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -88,6 +90,22 @@ void practise(console::Dialogue& dialogue, QuestionSet& questions,
 // The kinds `options` asks for, as indices below `kindCount`: all of them when it names none.
 std::vector<std::size_t> kindsAskedFor(const console::PracticeOptions& options,
                                        std::size_t kindCount);
+
+// A set's kinds or mistakes, enumerations, as the indices the loop and the options use, and back.
+template <typename Enumeration>
+std::vector<std::size_t> indicesOf(std::span<const Enumeration> values) {
+  std::vector<std::size_t> indices;
+  std::transform(values.begin(), values.end(), std::back_inserter(indices),
+                 [](Enumeration value) { return static_cast<std::size_t>(value); });
+  return indices;
+}
+template <typename Enumeration>
+std::vector<Enumeration> enumeratedAt(std::span<const std::size_t> indices) {
+  std::vector<Enumeration> values;
+  std::transform(indices.begin(), indices.end(), std::back_inserter(values),
+                 [](std::size_t index) { return static_cast<Enumeration>(index); });
+  return values;
+}
 
 // The seed `options` gives, or a new one each time without it.
 std::uint64_t seedOf(const console::PracticeOptions& options);
