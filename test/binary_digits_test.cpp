@@ -10,17 +10,17 @@
 
 namespace {
 
-struct Case {
+struct BinaryDigitsCase {
   double value;
   std::string digits;
 };
 
 // Enough digits to tell every double apart, so that each case has a name of its own.
-void PrintTo(const Case& testCase, std::ostream* stream) {
+void PrintTo(const BinaryDigitsCase& testCase, std::ostream* stream) {
   *stream << std::setprecision(std::numeric_limits<double>::max_digits10) << testCase.value;
 }
 
-class WholePartBinaryDigits : public testing::TestWithParam<Case> {};
+class WholePartBinaryDigits : public testing::TestWithParam<BinaryDigitsCase> {};
 
 TEST_P(WholePartBinaryDigits, AreExact) {
   EXPECT_EQ(decbin::wholePartBinaryDigits(GetParam().value).view(), GetParam().digits);
@@ -30,19 +30,23 @@ const std::string kLargestDoubleDigits = std::string(53, '1') + std::string(971,
 
 INSTANTIATE_TEST_SUITE_P(
     Values, WholePartBinaryDigits,
-    testing::Values(Case{5, "101"}, Case{4, "100"}, Case{2, "10"}, Case{1, "1"}, Case{0, ""},
-                    Case{0.75, ""}, Case{0.9999999999999999, ""}, Case{1.5, "1"}, Case{5.5, "101"},
-                    Case{1023.999, std::string(10, '1')}, Case{1024, "1" + std::string(10, '0')},
-                    Case{1e20,
+    testing::Values(
+        BinaryDigitsCase{5, "101"}, BinaryDigitsCase{4, "100"}, BinaryDigitsCase{2, "10"},
+        BinaryDigitsCase{1, "1"}, BinaryDigitsCase{0, ""}, BinaryDigitsCase{0.75, ""},
+        BinaryDigitsCase{0.9999999999999999, ""}, BinaryDigitsCase{1.5, "1"},
+        BinaryDigitsCase{5.5, "101"}, BinaryDigitsCase{1023.999, std::string(10, '1')},
+        BinaryDigitsCase{1024, "1" + std::string(10, '0')},
+        BinaryDigitsCase{1e20,
                          "1010110101111000111010111100010110101100011000100000000000000000000"},
-                    Case{9007199254740992.0, "1" + std::string(53, '0')},
-                    Case{9007199254740991.0, std::string(53, '1')},
-                    Case{4503599627370495.5, std::string(52, '1')},
-                    Case{std::ldexp(1.0, 1023), "1" + std::string(1023, '0')},
-                    Case{std::numeric_limits<double>::max(), kLargestDoubleDigits},
-                    Case{std::numeric_limits<double>::denorm_min(), ""},
-                    Case{std::numeric_limits<double>::min(), ""}, Case{-5, "-101"},
-                    Case{-5.5, "-101"}, Case{-1, "-1"}, Case{-0.75, ""}, Case{-0.0, ""},
-                    Case{-std::numeric_limits<double>::max(), "-" + kLargestDoubleDigits}));
+        BinaryDigitsCase{9007199254740992.0, "1" + std::string(53, '0')},
+        BinaryDigitsCase{9007199254740991.0, std::string(53, '1')},
+        BinaryDigitsCase{4503599627370495.5, std::string(52, '1')},
+        BinaryDigitsCase{std::ldexp(1.0, 1023), "1" + std::string(1023, '0')},
+        BinaryDigitsCase{std::numeric_limits<double>::max(), kLargestDoubleDigits},
+        BinaryDigitsCase{std::numeric_limits<double>::denorm_min(), ""},
+        BinaryDigitsCase{std::numeric_limits<double>::min(), ""}, BinaryDigitsCase{-5, "-101"},
+        BinaryDigitsCase{-5.5, "-101"}, BinaryDigitsCase{-1, "-1"}, BinaryDigitsCase{-0.75, ""},
+        BinaryDigitsCase{-0.0, ""},
+        BinaryDigitsCase{-std::numeric_limits<double>::max(), "-" + kLargestDoubleDigits}));
 
 }  // namespace

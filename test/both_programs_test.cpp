@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "built_programs.hpp"
 #include "child_process.hpp"
 #include "decbin_transcripts.hpp"
 #include "numconv_transcripts.hpp"
@@ -41,9 +42,8 @@ void PrintTo(const Program& program, std::ostream* stream) {
   *stream << program.name;
 }
 
-const std::string kDecbinHeading = "\nBinary number:  \n";
-
 const std::vector<Program>& programs() {
+  using decbin_transcripts::kHeading;
   using decbin_transcripts::kPrompt;
   using numconv_transcripts::kAsked;
   using numconv_transcripts::kFirstBase;
@@ -52,7 +52,7 @@ const std::vector<Program>& programs() {
   using numconv_transcripts::secondBaseWarning;
   static const std::vector<Program> rows = {
       {"numconv",
-       testing_support::programPath("NUMCONV", NUMCONV_PATH),
+       built_programs::kNumconv,
        numconv_transcripts::kBanner,
        kFirstBase,
        {{"10", kSecondBase},
@@ -67,21 +67,20 @@ const std::vector<Program>& programs() {
            "    Check: 1*2^1 + 0*2^0 = 2 + 0 = 2\n" +
            kFirstBase + kSecondBase + secondBaseWarning("16") + kNumber + "\n"},
       {"decbin",
-       testing_support::programPath("DECBIN", DECBIN_PATH),
+       built_programs::kDecbin,
        decbin_transcripts::kBanner,
        kPrompt,
-       {{"5", kDecbinHeading + "101\n\n\n\n" + kPrompt},
-        {"0.75", kDecbinHeading + "\n\n\n\n" + kPrompt}},
+       {{"5", kHeading + "101\n\n\n\n" + kPrompt}, {"0.75", kHeading + "\n\n\n\n" + kPrompt}},
        "5\n",
        "2 five",
-       kPrompt + kDecbinHeading + "10\n" +
+       kPrompt + kHeading + "10\n" +
            "    Whole part: 2\n"
            "    2 / 2 = 1 remainder 0\n"
            "    1 / 2 = 0 remainder 1\n"
            "    The remainders from the last to the first are the binary digits\n"
            "    Check: 1*2^1 + 0*2^0 = 2 + 0 = 2\n"
            "\n\n\n" +
-           kPrompt + kDecbinHeading + "\n" +
+           kPrompt + kHeading + "\n" +
            "    five is not a number: the number stays 0\n"
            "    Whole part: 0\n"
            "    The answer line is empty because the whole part is 0\n"

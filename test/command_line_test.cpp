@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "built_programs.hpp"
 #include "child_process.hpp"
 #include "decbin_transcripts.hpp"
 #include "numconv_transcripts.hpp"
@@ -20,8 +21,8 @@ namespace {
 using testing_support::Command;
 using testing_support::Input;
 
-const std::string kNumconv = testing_support::programPath("NUMCONV", NUMCONV_PATH);
-const std::string kDecbin = testing_support::programPath("DECBIN", DECBIN_PATH);
+using built_programs::kDecbin;
+using built_programs::kNumconv;
 
 std::string helpText(const std::string& name, const std::string& summary,
                      const std::string& practiceOptions = "") {

@@ -155,7 +155,7 @@ Fraction valueOf(const Given& given) {
   return lowest(given.whole * given.denominator + given.fraction, given.denominator);
 }
 
-std::string withoutLeadingZeros(const std::string& bits) {
+std::string significantBits(const std::string& bits) {
   const auto first = bits.find_first_not_of('0');
   return first == std::string::npos ? "" : bits.substr(first);
 }
@@ -172,13 +172,13 @@ std::optional<Written> oracleWrongWay(DecimalMistake mistake, const Given& given
       if (bits.empty()) {
         return std::nullopt;
       }
-      number.whole = withoutLeadingZeros({bits.rbegin(), bits.rend()});
+      number.whole = significantBits({bits.rbegin(), bits.rend()});
       return number;
     case DecimalMistake::lastDivisionLeftOut:
       if (bits.size() < 2) {
         return std::nullopt;
       }
-      number.whole = withoutLeadingZeros(bits.substr(1));
+      number.whole = significantBits(bits.substr(1));
       return number;
     case DecimalMistake::firstRemainderLeftOut:
       if (bits.size() < 2) {
@@ -195,7 +195,7 @@ std::optional<Written> oracleWrongWay(DecimalMistake mistake, const Given& given
            dividend = dividend < 2 ? 0 : (dividend + 1) / 2) {
         remainders.insert(remainders.begin(), dividend % 2 == 1 ? '1' : '0');
       }
-      number.whole = withoutLeadingZeros(remainders);
+      number.whole = significantBits(remainders);
       return number;
     }
     case DecimalMistake::doublingsStoppedEarly:
@@ -445,7 +445,7 @@ TEST(DecbinPracticeQuestions, EveryFormOfTheRightAnswerIsRightAndNeverNamed) {
 }
 
 // Worked by hand: a question, a wrong answer, and the mistakes that give it.
-struct WorkedCase {
+struct WorkedDecimalCase {
   DecimalQuestion question;
   std::string answer;
   std::set<DecimalMistake> mistakes;
@@ -459,7 +459,7 @@ TEST(DecbinPracticeMistakes, WorkedByHandAreNamed) {
   const DecimalQuestion tenth = decimal(DecimalKind::repeatingFraction, 0, "1");  // 0.0(0011)
   const DecimalQuestion sixAndThreeEighths =
       decimal(DecimalKind::endingFraction, 6, "375");  // 110.011
-  const std::vector<WorkedCase> cases{
+  const std::vector<WorkedDecimalCase> cases{
       {tenth, "0.00011", {DecimalMistake::doublingsStoppedEarly}},
       // Each digit that of the next doubling: 0.2 is 0.(0011).
       {tenth, "0.(0011)", {DecimalMistake::digitFromFractionLeft}},
@@ -492,13 +492,13 @@ TEST(DecbinPracticeMistakes, WorkedByHandAreNamed) {
       {sixAndThreeEighths, "110.111", {}},
       {decimal(DecimalKind::whole, 6), "111", {}},
   };
-  for (const WorkedCase& worked : cases) {
+  for (const WorkedDecimalCase& worked : cases) {
     EXPECT_EQ(named(worked.question, worked.answer), worked.mistakes)
         << practice::questionLine(worked.question) << ", answered " << worked.answer;
   }
 }
 
-struct FormCase {
+struct DecimalFormCase {
   std::string typed;
   DecimalKind kind;
   std::string read;  // the answer read, or the complaint
@@ -515,7 +515,7 @@ TEST(DecbinPracticeQuestions, AnswersAreReadByValueAndAWrongFormIsSaid) {
   const DecimalKind whole = DecimalKind::whole;
   const DecimalKind ending = DecimalKind::endingFraction;
   const DecimalKind repeating = DecimalKind::repeatingFraction;
-  const std::vector<FormCase> cases{
+  const std::vector<DecimalFormCase> cases{
       {"101101", whole, "101101"},
       {" 0010 1101_0\t", whole, "1011010"},
       {"101.", whole, "101"},
@@ -568,7 +568,7 @@ TEST(DecbinPracticeQuestions, AnswersAreReadByValueAndAWrongFormIsSaid) {
       {"0.1", repeating,
        "complaint: That answer is too long: no answer here needs more than 64 characters.", true},
   };
-  for (const FormCase& form : cases) {
+  for (const DecimalFormCase& form : cases) {
     const auto read = practice::readBinaryAnswer(form.typed, form.cutShort, form.kind);
     const auto* digits = std::get_if<practice::Digits>(&read);
     EXPECT_EQ(digits != nullptr ? digits->symbols

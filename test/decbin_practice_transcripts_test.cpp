@@ -3,49 +3,37 @@
 // platform, and between them they bring out every known wrong way.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "console/conversation.hpp"
 #include "decbin/decbin.hpp"
+#include "practice_session.hpp"
 
 namespace {
 
-struct Session {
-  int status;
-  std::string output;
-  std::string errors;
-};
+using practice_session::practise;
+using practice_session::Session;
 
-Session practise(const console::PracticeOptions& practice, const std::string& answers) {
-  std::istringstream input(answers);
-  std::ostringstream output;
-  std::ostringstream errors;
-  const int status =
-      console::converse(decbin::kProgram, {.practice = practice}, input, output, errors);
-  return {status, output.str(), errors.str()};
-}
-
-const std::string kHelp =
+const std::string kDecbinHelp =
     "A fraction's digits follow a point (0.101, or .101). Where a block of them repeats\n"
     "without end, write it once, in brackets, at the end: 0.0(0011) for 0.000110011...\n"
     "Answers are checked by value: leading zeros, any block that gives the same digits\n"
     "(0.00(0110) for 0.0(0011)), and blanks or underscores between digits are accepted.\n"
     "Type ? to see this again. The practice ends with the input, and then says how it went.\n";
-const std::string kOpening =
-    "Practice: write each decimal number in base 2, then press Enter.\n" + kHelp;
+const std::string kDecbinOpening =
+    "Practice: write each decimal number in base 2, then press Enter.\n" + kDecbinHelp;
 
 TEST(DecbinPracticeTranscripts, WholeNumbersAndFractionsThatEndUntilTheInputEnds) {
   // Each of the whole part's ways, two of them giving the same digits, each of the ways of an
   // ending fraction, answers in other forms of the same value, a form complaint, the help, and an
   // answer no way gives.
-  const Session session = practise({.kinds = {0, 1}, .seed = 5, .questions = std::nullopt},
-                                   "111\n0\n101\n10011\n010\n110\n101100\n"
-                                   "1110 0011\n1001.010\n10000.1011\n0.2\n?\n1101110\n1\n");
+  const Session session =
+      practise(decbin::kProgram, {.kinds = {0, 1}, .seed = 5, .questions = std::nullopt},
+               "111\n0\n101\n10011\n010\n110\n101100\n"
+               "1110 0011\n1001.010\n10000.1011\n0.2\n?\n1101110\n1\n");
   EXPECT_EQ(session.status, 0);
   EXPECT_EQ(session.errors, "");
   EXPECT_EQ(session.output,
-            kOpening +
+            kDecbinOpening +
                 "\n"
                 "Write 14 in base 2\n"
                 "Answer: Not right: 14 is 1110 in base 2, not 111.\n"
@@ -151,7 +139,7 @@ TEST(DecbinPracticeTranscripts, WholeNumbersAndFractionsThatEndUntilTheInputEnds
                 "Write 110 in base 2\n"
                 "Answer: 2 is not a digit in base 2, whose digits are 0 and 1.\n"
                 "Answer: " +
-                kHelp +
+                kDecbinHelp +
                 "Answer: Right: 110 is 1101110 in base 2.\n"
                 "\n"
                 "Write 6.5 in base 2\n"
@@ -185,13 +173,13 @@ TEST(DecbinPracticeTranscripts, WholeNumbersAndFractionsThatEndUntilTheInputEnds
 TEST(DecbinPracticeTranscripts, RepeatingFractionsForAGivenNumberOfQuestions) {
   // Each of the ways of a fraction that repeats, answers in other forms of the same value, and
   // form complaints; the answers go on after the seventh question, and are not read.
-  const Session session = practise({.kinds = {2}, .seed = 2, .questions = 7},
+  const Session session = practise(decbin::kProgram, {.kinds = {2}, .seed = 2, .questions = 7},
                                    "0.(0011)\n.(1100)\n11.(00011)\n0.11(100)\n0.00(001)\n"
                                    "100.01(11)\n0.(1001\n\xfe\n11.1001\n0.0(0011)\n");
   EXPECT_EQ(session.status, 0);
   EXPECT_EQ(session.errors, "");
   EXPECT_EQ(session.output,
-            kOpening +
+            kDecbinOpening +
                 "\n"
                 "Write 0.2 in base 2\n"
                 "Answer: Right: 0.2 is 0.(0011) in base 2.\n"

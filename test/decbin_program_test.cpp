@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "built_programs.hpp"
 #include "child_process.hpp"
 #include "decbin_transcripts.hpp"
 #include "temporary_folder.hpp"
@@ -16,18 +17,17 @@ using testing_support::Output;
 using testing_support::run;
 using testing_support::runPiped;
 
-const std::string kProgram = testing_support::programPath("DECBIN", DECBIN_PATH);
-using decbin_transcripts::kBanner;
+using built_programs::kDecbin;
+using decbin_transcripts::kHeading;
 using decbin_transcripts::kPrompt;
-const std::string kHeading = "\nBinary number:  \n";
 
 TEST(DecbinProgram, ConvertsNumbersFromAPipe) {
   // A byte 0xff first in what a read brings is a character like any other, not the end.
-  const auto finished = runPiped(kProgram, "\xff 5 4\n1e20\n-5.5\n");
+  const auto finished = runPiped(kDecbin, "\xff 5 4\n1e20\n-5.5\n");
   EXPECT_EQ(finished.exitStatus, 0);
   EXPECT_EQ(finished.output,
-            kBanner + kPrompt + kHeading + "\n\n\n\n" + kPrompt + kHeading + "101\n\n\n\n" +
-                kPrompt + kHeading + "100\n\n\n\n" + kPrompt + kHeading +
+            decbin_transcripts::kBanner + kPrompt + kHeading + "\n\n\n\n" + kPrompt + kHeading +
+                "101\n\n\n\n" + kPrompt + kHeading + "100\n\n\n\n" + kPrompt + kHeading +
                 "1010110101111000111010111100010110101100011000100000000000000000000\n\n\n\n" +
                 kPrompt + kHeading + "-101\n\n\n\n" + kPrompt + "\n");
   EXPECT_EQ(finished.errors, "");
@@ -46,7 +46,7 @@ TEST(DecbinProgram, ReadsNothingMoreOnceItsOutputCannotBeWritten) {
   streams.input = Input::file;
   streams.inputFile = answers;
   streams.output = Output::devFull;
-  const auto finished = run({kProgram}, "", streams);
+  const auto finished = run({kDecbin}, "", streams);
   EXPECT_EQ(finished.exitStatus, 1);
   EXPECT_EQ(finished.errors, "decbin: write error: No space left on device\n");
   // The banner and first prompt are written out before the first read, and fail.

@@ -13,14 +13,20 @@ using testing_support::Transcript;
 
 inline const std::string kBanner = "WELOME TO THE DECIMAL TO BINARY CONVERTER!!!\n";
 inline const std::string kPrompt = "Enter number:  ";
+inline const std::string kHeading = "\nBinary number:  \n";
 
 // The cycle that answers with `digits`.
 inline std::string cycle(const std::string& digits) {
-  return kPrompt + "\nBinary number:  \n" + digits + "\n\n\n\n";
+  return kPrompt + kHeading + digits + "\n\n\n\n";
+}
+// What decbin writes once a number is typed, when the number's binary digits are `digits`, up to
+// the next prompt.
+inline std::string answerThenPrompt(const std::string& digits) {
+  return kHeading + digits + "\n\n\n\n" + kPrompt;
 }
 // The cycle that answers with `digits`, with --explain: the working follows their line.
 inline std::string explainedCycle(const std::string& digits, const std::string& working) {
-  return kPrompt + "\nBinary number:  \n" + digits + "\n" + working + "\n\n\n";
+  return kPrompt + kHeading + digits + "\n" + working + "\n\n\n";
 }
 // The working's lines for the divisions by 2 of `number`, down to the quotient 0.
 inline std::string halvings(std::uint64_t number) {

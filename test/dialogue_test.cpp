@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "console/conversation.hpp"
+#include "failing_input.hpp"
 #include "numconv/numconv.hpp"
 #include "numconv_transcripts.hpp"
 
@@ -305,32 +306,9 @@ TEST(OutputFailure, IsReportedWithTheSystemsReason) {
   EXPECT_EQ(errors.str(), "numconv: write error: No space left on device\n");
 }
 
-// Input that hands out `text`, then fails to read any more with `failure`.
-template <typename Failure>
-class FailingInput : public std::streambuf {
- public:
-  FailingInput(std::string text, Failure failure)
-      : text_(std::move(text)), failure_(std::move(failure)) {}
-
- protected:
-  int_type underflow() override {
-    if (handedOut_) {
-      throw failure_;
-    }
-    handedOut_ = true;
-    setg(text_.data(), text_.data(), text_.data() + text_.size());
-    return traits_type::to_int_type(text_.front());
-  }
-
- private:
-  std::string text_;
-  Failure failure_;
-  bool handedOut_ = false;
-};
-
 template <typename Failure>
 void expectReadFailure(Failure failure, const std::string& message) {
-  FailingInput input("10 2 10\n16", std::move(failure));
+  testing_support::FailingInput input("10 2 10\n16", std::move(failure));
   std::istream inputStream(&input);
   std::ostringstream output;
   std::ostringstream errors;
@@ -374,7 +352,7 @@ TEST(InputFailure, OnATerminalIsReportedOnALineOfItsOwn) {
         Case{lineThenAnswer, console::OutputAndErrors::onOneScreen, "Hello\nA line of its own\n"},
         Case{promptThenAnswer, console::OutputAndErrors::apart, "Hello\nAnswer:  "}}) {
     const console::Program program{"test", "Hello\n", cycle, ""};
-    FailingInput input(" ", std::system_error(EIO, std::generic_category()));
+    testing_support::FailingInput input(" ", std::system_error(EIO, std::generic_category()));
     std::istream inputStream(&input);
     std::ostringstream output;
     std::ostringstream errors;

@@ -11,25 +11,24 @@
 #include <thread>
 #include <vector>
 
+#include "built_programs.hpp"
 #include "child_process.hpp"
 #include "decbin_transcripts.hpp"
+#include "interactive_shell.hpp"
 #include "temporary_folder.hpp"
+#include "terminal_keys.hpp"
 
 namespace {
 
+using decbin_transcripts::answerThenPrompt;
 using decbin_transcripts::kPrompt;
 using testing_support::TerminalSession;
 using testing_support::withCrLf;
 
-const std::string kDecbin = testing_support::programPath("DECBIN", DECBIN_PATH);
-const std::string kShellPrompt = "$ ";
-const std::string kCtrlD = "\x04";
-const std::string kCtrlZ = "\x1a";
-
-// What decbin writes for an answer whose binary digits are `digits`, up to the next prompt.
-std::string answered(const std::string& digits) {
-  return withCrLf("\nBinary number:  \n" + digits + "\n\n\n\n" + kPrompt);
-}
+using built_programs::kDecbin;
+using testing_support::kShellPrompt;
+using testing_support::keys::kCtrlD;
+using testing_support::keys::kCtrlZ;
 
 // The settings that preload the library holding back `step`, which makes `notice` when it does.
 // The address sanitizer's runtime wants to be the first library loaded, and is told to let this
@@ -58,10 +57,7 @@ bool waitForFile(const std::string& path) {
 TEST(KeyGap, CtrlZBeforeTheKeyIsReadStopsTheProgramAtOnce) {
   const testing_support::TemporaryFolder folder;
   const std::string notice = folder / "gap";
-  TerminalSession::Setup setup;
-  setup.arguments = {"--norc", "--noprofile", "-i"};
-  setup.environment = {"PS1=" + kShellPrompt};
-  TerminalSession shell("/bin/bash", setup);
+  TerminalSession shell("/bin/bash", testing_support::interactiveBash());
   ASSERT_TRUE(shell.waitForScreenToEndWith(kShellPrompt));
   std::string command;
   for (const std::string& setting : gapAt("read", notice)) {
@@ -77,7 +73,7 @@ TEST(KeyGap, CtrlZBeforeTheKeyIsReadStopsTheProgramAtOnce) {
   shell.type("fg\r");
   ASSERT_TRUE(shell.waitForScreenToEndWith(kPrompt)) << shell.screen();
   shell.type("3\r");
-  ASSERT_TRUE(shell.waitForScreenToEndWith(answered("11"))) << shell.screen();
+  ASSERT_TRUE(shell.waitForScreenToEndWith(withCrLf(answerThenPrompt("11")))) << shell.screen();
   shell.type(kCtrlD);
   ASSERT_TRUE(shell.waitForScreenToEndWith(kShellPrompt)) << shell.screen();
   const std::size_t from = shell.screen().size();
@@ -102,7 +98,8 @@ TEST(KeyGap, ResizeBeforeTheWaitForAKeyIsRedrawnAtOnce) {
   const std::size_t from = terminal.screen().size();
   ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt + "1", from)) << terminal.screen();
   terminal.type("2\r");
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(answered("1100"))) << terminal.screen();
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(withCrLf(answerThenPrompt("1100"))))
+      << terminal.screen();
   terminal.type(kCtrlD);
   EXPECT_EQ(terminal.waitForExit(), 0) << terminal.screen();
 }

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "built_programs.hpp"
 #include "child_process.hpp"
 #include "decbin_transcripts.hpp"
+#include "interactive_shell.hpp"
+#include "terminal_keys.hpp"
 
 #if defined(LINE_EDITOR_BUILT)
 namespace {
@@ -19,28 +22,20 @@ using decbin_transcripts::kPrompt;
 using testing_support::TerminalSession;
 using testing_support::withCrLf;
 
-const std::string kDecbin = testing_support::programPath("DECBIN", DECBIN_PATH);
-const std::string kShellPrompt = "$ ";
-const std::string kHeading = "\nBinary number:  \n";
-const std::string kCtrlC = "\x03";
-const std::string kCtrlD = "\x04";
-const std::string kCtrlQ = "\x11";
-const std::string kCtrlS = "\x13";
-const std::string kCtrlZ = "\x1a";
-const std::string kHome = "\x01";  // Ctrl-A
+using built_programs::kDecbin;
+using testing_support::interactiveBash;
+using testing_support::kShellPrompt;
+using testing_support::keys::kCtrlC;
+using testing_support::keys::kCtrlD;
+using testing_support::keys::kCtrlQ;
+using testing_support::keys::kCtrlS;
+using testing_support::keys::kCtrlZ;
+using testing_support::keys::kHome;
 
-// What decbin writes for an answer whose binary digits are `digits`, up to the next prompt.
-std::string answered(const std::string& digits) {
-  return withCrLf(kHeading + digits + "\n\n\n\n" + kPrompt);
-}
-
-// An interactive shell with job control, where Ctrl-Z stops a program and `fg` continues it.
-TerminalSession::Setup interactiveShell(std::vector<int> blockedSignals = {}) {
-  TerminalSession::Setup setup;
-  setup.arguments = {"--norc", "--noprofile", "-i"};
-  setup.environment = {"PS1=" + kShellPrompt};
-  setup.blockedSignals = std::move(blockedSignals);
-  return setup;
+// What decbin shows at the terminal for an answer whose binary digits are `digits`, up to the
+// next prompt.
+std::string shownAnswer(const std::string& digits) {
+  return withCrLf(decbin_transcripts::answerThenPrompt(digits));
 }
 
 void startDecbinIn(TerminalSession& shell) {
@@ -80,7 +75,7 @@ TEST_P(EndingSignalAfterALine, EndsTheProgramAndRestoresTheTerminal) {
   TerminalSession terminal("/bin/sh", setup);
   ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt));
   terminal.type("5\r");
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(answered("101"))) << terminal.screen();
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(shownAnswer("101"))) << terminal.screen();
   terminal.type("12");
   ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt + "12"));
   ASSERT_TRUE(terminal.waitUntilIdle());
@@ -107,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(LineEditor, EndingSignalAfterALine,
                          });
 
 TEST(LineEditor, CtrlZWhileTheLineEndIsHeldStopsRightAfterTheLine) {
-  TerminalSession shell("/bin/bash", interactiveShell());
+  TerminalSession shell("/bin/bash", interactiveBash());
   startDecbinIn(shell);
   shell.type("5");
   ASSERT_TRUE(shell.waitForScreenToEndWith(kPrompt + "5"));
@@ -126,7 +121,7 @@ TEST(LineEditor, CtrlZWhileTheLineEndIsHeldStopsRightAfterTheLine) {
   EXPECT_EQ(screen.find("Binary number", lineEnd), std::string::npos)
       << "decbin went on before it stopped: " << screen;
   shell.type("fg\r");
-  ASSERT_TRUE(shell.waitForScreenToEndWith(answered("101"))) << shell.screen();
+  ASSERT_TRUE(shell.waitForScreenToEndWith(shownAnswer("101"))) << shell.screen();
   endDecbinAndShell(shell);
 }
 
@@ -141,13 +136,13 @@ TEST(LineEditor, ResizeIsRedrawnThoughItsParentBlockedIt) {
   const std::size_t from = terminal.screen().size();
   ASSERT_TRUE(terminal.waitForScreenToEndWith(kPrompt + "12", from)) << terminal.screen();
   terminal.type("\r");
-  ASSERT_TRUE(terminal.waitForScreenToEndWith(answered("1100"))) << terminal.screen();
+  ASSERT_TRUE(terminal.waitForScreenToEndWith(shownAnswer("1100"))) << terminal.screen();
   terminal.type(kCtrlD);
   EXPECT_EQ(terminal.waitForExit(), 0) << terminal.screen();
 }
 
 TEST(LineEditor, CtrlZStopsItThoughItsParentBlockedIt) {
-  TerminalSession shell("/bin/bash", interactiveShell({SIGTSTP}));
+  TerminalSession shell("/bin/bash", interactiveBash({SIGTSTP}));
   startDecbinIn(shell);
   shell.type("12");
   ASSERT_TRUE(shell.waitForScreenToEndWith(kPrompt + "12"));
@@ -156,12 +151,12 @@ TEST(LineEditor, CtrlZStopsItThoughItsParentBlockedIt) {
   shell.type("fg\r");
   ASSERT_TRUE(shell.waitForScreenToEndWith(kPrompt + "12")) << shell.screen();
   shell.type("3\r");
-  ASSERT_TRUE(shell.waitForScreenToEndWith(answered("1111011"))) << shell.screen();
+  ASSERT_TRUE(shell.waitForScreenToEndWith(shownAnswer("1111011"))) << shell.screen();
   endDecbinAndShell(shell);
 }
 
 // `text` as rows of a screen `columns` wide, each row without the blanks at its end.
-std::string laidOut(const std::string& text, std::size_t columns) {
+std::string rowsOf(const std::string& text, std::size_t columns) {
   std::string rows;
   for (std::size_t from = 0; from < text.size(); from += columns) {
     rows += (from > 0 ? "\n" : "") + text.substr(from, columns);
@@ -170,7 +165,7 @@ std::string laidOut(const std::string& text, std::size_t columns) {
 }
 
 TEST(LineEditor, ResizedWhileStoppedEditsAtTheNewWidthWhenContinued) {
-  TerminalSession shell("/bin/bash", interactiveShell());
+  TerminalSession shell("/bin/bash", interactiveBash());
   startDecbinIn(shell);
   shell.type("1234567890");
   ASSERT_TRUE(shell.waitForScreenToEndWith(kPrompt + "1234567890"));
@@ -179,12 +174,12 @@ TEST(LineEditor, ResizedWhileStoppedEditsAtTheNewWidthWhenContinued) {
   ASSERT_TRUE(shell.waitForScreenToEndWith(kShellPrompt)) << shell.screen();
   shell.resize(20);
   shell.type("fg\r");
-  ASSERT_TRUE(shell.waitForShownToEndWith(laidOut(kPrompt + "1234567890", 20))) << shell.shown();
+  ASSERT_TRUE(shell.waitForShownToEndWith(rowsOf(kPrompt + "1234567890", 20))) << shell.shown();
   // Back to the line's start, a row up: the editor knows the line wraps at 20 columns.
   shell.type(kHome + "9");
-  ASSERT_TRUE(shell.waitForShownToEndWith(laidOut(kPrompt + "91234567890", 20))) << shell.shown();
+  ASSERT_TRUE(shell.waitForShownToEndWith(rowsOf(kPrompt + "91234567890", 20))) << shell.shown();
   shell.type("\r");
-  ASSERT_TRUE(shell.waitForScreenToEndWith(answered("1010100111110000000010000011011010010")))
+  ASSERT_TRUE(shell.waitForScreenToEndWith(shownAnswer("1010100111110000000010000011011010010")))
       << shell.screen();
   endDecbinAndShell(shell);
 }

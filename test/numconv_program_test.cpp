@@ -6,9 +6,11 @@
 #include <fstream>
 #include <string>
 
+#include "built_programs.hpp"
 #include "child_process.hpp"
 #include "numconv_transcripts.hpp"
 #include "temporary_folder.hpp"
+#include "terminal_keys.hpp"
 
 namespace {
 
@@ -17,7 +19,7 @@ using testing_support::runPiped;
 using testing_support::TerminalSession;
 using testing_support::withCrLf;
 
-const std::string kProgram = testing_support::programPath("NUMCONV", NUMCONV_PATH);
+using built_programs::kNumconv;
 using numconv_transcripts::kBanner;
 using numconv_transcripts::kFirstBase;
 using numconv_transcripts::kNumber;
@@ -25,7 +27,7 @@ using numconv_transcripts::kSecondBase;
 const std::string kSecondBaseWarning = numconv_transcripts::secondBaseWarning("16");
 
 TEST(NumconvProgram, ConvertsAnswersFromAPipe) {
-  const auto finished = runPiped(kProgram, "10 2 10\n10\n16\n255\n");
+  const auto finished = runPiped(kNumconv, "10 2 10\n10\n16\n255\n");
   EXPECT_EQ(finished.exitStatus, 0);
   EXPECT_EQ(finished.output, kBanner + kFirstBase + kSecondBase + kNumber + "1010\n" + kFirstBase +
                                  kSecondBase + kSecondBaseWarning + kNumber + "1515\n" +
@@ -44,7 +46,7 @@ TEST(NumconvProgram, ConvertsManyCyclesFromAPipe) {
     expected.append(asked).append(number).append("\n");
   }
   expected += kFirstBase + "\n";
-  const auto finished = runPiped(kProgram, answers);
+  const auto finished = runPiped(kNumconv, answers);
   EXPECT_EQ(finished.exitStatus, 0);
   EXPECT_TRUE(finished.output == expected) << "the output differs from the expected transcript";
 }
@@ -62,7 +64,7 @@ TEST(NumconvProgram, CostsNoWritePerPromptOnPipedAnswers) {
   const std::string trace = folder / "writes";
   // The leak checker of a sanitizer build cannot work under a tracer.
   const auto finished = run(
-      {"strace", "-E", "ASAN_OPTIONS=detect_leaks=0", "-e", "trace=write", "-o", trace, kProgram},
+      {"strace", "-E", "ASAN_OPTIONS=detect_leaks=0", "-e", "trace=write", "-o", trace, kNumconv},
       answers);
   EXPECT_EQ(finished.exitStatus, 0) << finished.errors;
   std::ifstream traced(trace);
@@ -76,11 +78,11 @@ TEST(NumconvProgram, CostsNoWritePerPromptOnPipedAnswers) {
 }
 
 #if defined(LINE_EDITOR_BUILT)
-const std::string kLeft = "\x1b[D";
-const std::string kUp = "\x1b[A";
+using testing_support::keys::kLeft;
+using testing_support::keys::kUp;
 
 TEST(NumconvProgram, LetsAPersonEditAnAnswer) {
-  TerminalSession terminal(kProgram);
+  TerminalSession terminal(kNumconv);
   ASSERT_TRUE(terminal.waitForScreenToEndWith(kFirstBase));
   terminal.type("10 2\n");
   ASSERT_TRUE(terminal.waitForScreenToEndWith(kNumber));
@@ -92,7 +94,7 @@ TEST(NumconvProgram, LetsAPersonEditAnAnswer) {
 }
 
 TEST(NumconvProgram, RecallsAnEarlierAnswerWithUp) {
-  TerminalSession terminal(kProgram);
+  TerminalSession terminal(kNumconv);
   ASSERT_TRUE(terminal.waitForScreenToEndWith(kFirstBase));
   terminal.type("10\n");
   ASSERT_TRUE(terminal.waitForScreenToEndWith(kSecondBase));
@@ -106,7 +108,7 @@ TEST(NumconvProgram, RecallsAnEarlierAnswerWithUp) {
 }
 
 TEST(NumconvProgram, EndsOnCtrlDOnlyAtAnEmptyLine) {
-  TerminalSession terminal(kProgram);
+  TerminalSession terminal(kNumconv);
   ASSERT_TRUE(terminal.waitForScreenToEndWith(kFirstBase));
   terminal.type("10 2\n");
   ASSERT_TRUE(terminal.waitForScreenToEndWith(kNumber));
@@ -120,7 +122,7 @@ TEST(NumconvProgram, EndsOnCtrlDOnlyAtAnEmptyLine) {
 #endif
 
 TEST(NumconvProgram, ReadsAnswersPlainlyWhenOnlyItsInputIsATerminal) {
-  TerminalSession terminal(kProgram, TerminalSession::Output::pipe);
+  TerminalSession terminal(kNumconv, TerminalSession::Output::pipe);
   terminal.type("10 2 10\n");
   // The terminal itself echoes the line; nothing else is shown on it.
   ASSERT_TRUE(terminal.waitForScreenToEndWith("10 2 10\r\n"));

@@ -4,33 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <sstream>
+#include <istream>
 #include <string>
 #include <system_error>
 
-#include "console/conversation.hpp"
+#include "failing_input.hpp"
 #include "numconv/numconv.hpp"
+#include "practice_session.hpp"
 
 namespace {
 
-struct Session {
-  int status;
-  std::string output;
-  std::string errors;
-};
-
-Session practiseOn(std::istream& input, const console::PracticeOptions& practice) {
-  std::ostringstream output;
-  std::ostringstream errors;
-  const int status =
-      console::converse(numconv::kProgram, {.practice = practice}, input, output, errors);
-  return {status, output.str(), errors.str()};
-}
-
-Session practise(const console::PracticeOptions& practice, const std::string& answers) {
-  std::istringstream input(answers);
-  return practiseOn(input, practice);
-}
+using practice_session::practise;
+using practice_session::practiseOn;
+using practice_session::Session;
+using testing_support::FailingInput;
 
 const std::string kHelp =
     "Digits above 9 are letters, A for 10, B for 11 and so on up to Z for 35, capital or\n"
@@ -49,7 +36,8 @@ const std::string kOpeningWithPatterns =
 
 TEST(PracticeTranscripts, EveryKindUntilTheInputEnds) {
   const Session session =
-      practise({.kinds = {}, .seed = 2026, .questions = std::nullopt}, "3\n7\n53\n250\n?\n-24\n\n");
+      practise(numconv::kProgram, {.kinds = {}, .seed = 2026, .questions = std::nullopt},
+               "3\n7\n53\n250\n?\n-24\n\n");
   EXPECT_EQ(session.status, 0);
   EXPECT_EQ(session.errors, "");
   EXPECT_EQ(
@@ -103,7 +91,7 @@ TEST(PracticeTranscripts, EachWayOfWorkingATwosComplementWrong) {
   // sign written before a magnitude; after the third answer right at the first try, 16 bits, and
   // 8 again for the question asked again; last, a number read without its minus sign.
   const Session session =
-      practise({.kinds = {3, 4}, .seed = 2, .questions = std::nullopt},
+      practise(numconv::kProgram, {.kinds = {3, 4}, .seed = 2, .questions = std::nullopt},
                "1111 111\n-00000001\n11111110\n249\n-122\n00000100\n-7\n-6\n1001 1011\n"
                "1101_0000\n11101001\n1111 1111 1110 1001\n\n10111010\n1316\n");
   EXPECT_EQ(session.status, 0);
@@ -204,7 +192,8 @@ TEST(PracticeTranscripts, EachWayOfWorkingATwosComplementWrong) {
 
 TEST(PracticeTranscripts, ANumberReadFromAPatternIsComparedSignFirst) {
   // A minus sign where the first bit is 0; then the right sign, and the digits after it compared.
-  const Session session = practise({.kinds = {4}, .seed = 5, .questions = 2}, "-6\n-31\n");
+  const Session session =
+      practise(numconv::kProgram, {.kinds = {4}, .seed = 5, .questions = 2}, "-6\n-31\n");
   EXPECT_EQ(session.status, 0);
   EXPECT_EQ(session.output,
             kOpeningWithPatterns +
@@ -231,8 +220,8 @@ TEST(PracticeTranscripts, ANumberReadFromAPatternIsComparedSignFirst) {
 
 TEST(PracticeTranscripts, ChosenKindsForAGivenNumberOfQuestions) {
   // The answers go on after the sixth question, and are not read.
-  const Session session =
-      practise({.kinds = {1, 2}, .seed = 1, .questions = 6}, "11\n21\n1d\n9\n100\n2i\n0\n");
+  const Session session = practise(numconv::kProgram, {.kinds = {1, 2}, .seed = 1, .questions = 6},
+                                   "11\n21\n1d\n9\n100\n2i\n0\n");
   EXPECT_EQ(session.status, 0);
   EXPECT_EQ(session.output,
             kOpening +
@@ -283,7 +272,8 @@ TEST(PracticeTranscripts, ChosenKindsForAGivenNumberOfQuestions) {
 }
 
 TEST(PracticeTranscripts, AnEmptyInputGivesTheSummaryAtOnce) {
-  const Session session = practise({.kinds = {0}, .seed = 5, .questions = std::nullopt}, "");
+  const Session session =
+      practise(numconv::kProgram, {.kinds = {0}, .seed = 5, .questions = std::nullopt}, "");
   EXPECT_EQ(session.status, 0);
   EXPECT_EQ(session.output, kOpening +
                                 "\n"
@@ -297,8 +287,9 @@ TEST(PracticeTranscripts, AnEmptyInputGivesTheSummaryAtOnce) {
 TEST(PracticeTranscripts, HostileAnswersAreSaidSafelyAndCostBoundedMemory) {
   // A line of four million digits, control bytes and an escape, a byte of no UTF-8 character,
   // then the right answer on a last line with no line break.
-  const Session session = practise({.kinds = {0}, .seed = 5, .questions = std::nullopt},
-                                   std::string(4'000'000, '1') + "\n\x01\n1\x1b[2J\n\xfe\n1110");
+  const Session session =
+      practise(numconv::kProgram, {.kinds = {0}, .seed = 5, .questions = std::nullopt},
+               std::string(4'000'000, '1') + "\n\x01\n1\x1b[2J\n\xfe\n1110");
   EXPECT_EQ(session.status, 0);
   EXPECT_EQ(session.output,
             kOpening +
@@ -317,30 +308,11 @@ TEST(PracticeTranscripts, HostileAnswersAreSaidSafelyAndCostBoundedMemory) {
                 "No mistakes.\n");
 }
 
-// Input that hands out `text`, then fails to read any more.
-class FailingInput : public std::streambuf {
- public:
-  explicit FailingInput(std::string text) : text_(std::move(text)) {}
-
- protected:
-  int_type underflow() override {
-    if (handedOut_) {
-      throw std::system_error(EIO, std::generic_category());
-    }
-    handedOut_ = true;
-    setg(text_.data(), text_.data(), text_.data() + text_.size());
-    return traits_type::to_int_type(text_.front());
-  }
-
- private:
-  std::string text_;
-  bool handedOut_ = false;
-};
-
 TEST(PracticeTranscripts, AReadErrorIsReportedAsTheConverterReportsOne) {
-  FailingInput failing("1110\n");
+  FailingInput failing("1110\n", std::system_error(EIO, std::generic_category()));
   std::istream input(&failing);
-  const Session session = practiseOn(input, {.kinds = {0}, .seed = 5, .questions = std::nullopt});
+  const Session session =
+      practiseOn(numconv::kProgram, input, {.kinds = {0}, .seed = 5, .questions = std::nullopt});
   EXPECT_EQ(session.status, 1);
   EXPECT_EQ(session.output, kOpening +
                                 "\n"

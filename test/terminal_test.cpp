@@ -10,26 +10,28 @@
 #include <string>
 #include <vector>
 
+#include "built_programs.hpp"
 #include "child_process.hpp"
 #include "decbin_transcripts.hpp"
 #include "locales.hpp"
 #include "numconv_transcripts.hpp"
 #include "temporary_folder.hpp"
+#include "terminal_keys.hpp"
 
 namespace {
 
 using testing_support::TerminalSession;
 using testing_support::withCrLf;
 
-const std::string kNumconv = testing_support::programPath("NUMCONV", NUMCONV_PATH);
-const std::string kDecbin = testing_support::programPath("DECBIN", DECBIN_PATH);
+using built_programs::kDecbin;
+using built_programs::kNumconv;
 
 using numconv_transcripts::kFirstBase;
 using numconv_transcripts::kNumber;
 using numconv_transcripts::kSecondBase;
 const std::string& kDecbinBanner = decbin_transcripts::kBanner;
+using decbin_transcripts::kHeading;
 using decbin_transcripts::kPrompt;
-const std::string kHeading = "\nBinary number:  \n";
 
 TerminalSession::Setup withInput(TerminalSession::Input input) {
   TerminalSession::Setup setup;
@@ -40,15 +42,15 @@ TerminalSession::Setup withInput(TerminalSession::Input input) {
 #if defined(LINE_EDITOR_BUILT)
 // decbin's answer to one number: its line break, the heading, the digits and the next prompt.
 std::string decbinAnswer(const std::string& digits) {
-  return "\n" + kHeading + digits + "\n\n\n\n" + kPrompt;
+  return "\n" + decbin_transcripts::answerThenPrompt(digits);
 }
 
-const std::string kBackspace = "\x7f";
-const std::string kCtrlD = "\x04";
-const std::string kCtrlS = "\x13";
-const std::string kCtrlQ = "\x11";
-const std::string kHome = "\x01";   // Ctrl-A
-const std::string kRight = "\x06";  // Ctrl-F
+using testing_support::keys::kBackspace;
+using testing_support::keys::kCtrlD;
+using testing_support::keys::kCtrlQ;
+using testing_support::keys::kCtrlS;
+using testing_support::keys::kHome;
+using testing_support::keys::kRight;
 
 // What a row needs in a folder of its own, made when its test runs.
 enum class Home {

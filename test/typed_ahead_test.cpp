@@ -19,18 +19,21 @@
 #include <thread>
 #include <vector>
 
+#include "built_programs.hpp"
 #include "child_process.hpp"
 #include "decbin_transcripts.hpp"
+#include "interactive_shell.hpp"
+#include "terminal_keys.hpp"
 
 namespace {
 
 using decbin_transcripts::kPrompt;
 using testing_support::TerminalSession;
 
-const std::string kDecbin = testing_support::programPath("DECBIN", DECBIN_PATH);
+using built_programs::kDecbin;
+using testing_support::kShellPrompt;
+using testing_support::keys::kCtrlD;
 const std::string kLongestWorking = "2.2250738585072009e-308";
-const std::string kCtrlD = "\x04";
-const std::string kShellPrompt = "$ ";
 // How soon after Enter the keys are typed: the timing of the input, never a wait for the program.
 const std::vector<std::chrono::milliseconds> kDelays = {
     std::chrono::milliseconds(0), std::chrono::milliseconds(1), std::chrono::milliseconds(2),
@@ -115,7 +118,7 @@ class KeyTypedAhead : public testing::Test {
 };
 
 // An interactive shell that leaves the terminal as the program it ran left it.
-TerminalSession::Setup interactiveShell() {
+TerminalSession::Setup interactiveSh() {
   TerminalSession::Setup setup;
   setup.arguments = {"-i"};
   setup.environment = {"PS1=" + kShellPrompt};
@@ -155,13 +158,13 @@ TEST_P(KeysTypedAhead, ReachTheNextLineAsIfTypedThere) {
 }
 
 #if defined(LINE_EDITOR_BUILT)
-const std::string kBackspace = "\x7f";
-const std::string kCtrlC = "\x03";
-const std::string kCtrlZ = "\x1a";
-const std::string kUp = "\x1b[A";
-const std::string kLeft = "\x1b[D";
-const std::string kHome = "\x01";          // Ctrl-A
-const std::string kKillToTheEnd = "\x0b";  // Ctrl-K
+using testing_support::keys::kBackspace;
+using testing_support::keys::kCtrlC;
+using testing_support::keys::kCtrlZ;
+using testing_support::keys::kHome;
+using testing_support::keys::kKillToTheEnd;
+using testing_support::keys::kLeft;
+using testing_support::keys::kUp;
 // The modes a terminal gathers lines, echoes and sends signals with, as the tests' terminals start.
 constexpr unsigned int kLineModes = ECHO | ICANON | ISIG | IEXTEN;
 #endif
@@ -184,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Terminal, KeysTypedAhead, testing::ValuesIn(keysAhead()
                          });
 
 TEST_F(KeyTypedAhead, AfterTheLastLineReachesTheShell) {
-  TerminalSession shell("/bin/sh", interactiveShell());
+  TerminalSession shell("/bin/sh", interactiveSh());
   ASSERT_TRUE(shell.waitForScreenToEndWith(kShellPrompt));
   for (const auto delay : kDelays) {
     SCOPED_TRACE("typed " + std::to_string(delay.count()) + " ms after Ctrl-D");
@@ -229,7 +232,7 @@ TEST_F(KeyTypedAhead, CtrlCEndsTheProgramAndLeavesTheTerminalAsItWas) {
 }
 
 TEST_F(KeyTypedAhead, CtrlZStopsTheProgramWhichGoesOnWhenContinued) {
-  TerminalSession shell("/bin/sh", interactiveShell());
+  TerminalSession shell("/bin/sh", interactiveSh());
   ASSERT_TRUE(shell.waitForScreenToEndWith(kShellPrompt));
   for (const auto delay : kDelays) {
     SCOPED_TRACE("typed " + std::to_string(delay.count()) + " ms after Enter");
