@@ -30,6 +30,11 @@ exec \"${CXX_COMPILER}\" \"$@\"
 ")
 file(CHMOD "${WORK}/c++-without-libedit" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
+# Whether the programs link is all the build must show: unoptimised, a few files to a unit, it
+# takes half the time an optimised build takes.
+set(quick_build -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_UNITY_BUILD=ON
+                -DCMAKE_UNITY_BUILD_BATCH_SIZE=8)
+
 set(faults "")
 # Each target: its name, its compiler, and what configure must say of line editing.
 foreach(
@@ -55,6 +60,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${build}" -G "${GENERATOR}"
             "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_TOOLCHAIN_FILE=${WORK}/${name}.cmake"
+            ${quick_build}
     OUTPUT_VARIABLE configured ERROR_VARIABLE configured RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     string(APPEND faults "\n  the target ${name} does not configure:\n${configured}")
