@@ -1,7 +1,8 @@
-// The browsers the page is tested in: each test file runs its tests in each of them, every
-// browser started afresh with a profile of its own in the file's own temporary folder, and the
-// site served to it. BROWSERS chooses them (chromium,firefox by default); CHROMIUM and FIREFOX say
-// where they are.
+// The browsers the page is tested in: each test file runs its tests in each of them, with the site
+// served to it on an address of its own. Each browser starts once in a process, with a fresh
+// profile, and serves every test file the process runs (test/every_file.mjs runs them all in one):
+// what it keeps for one file's address is nothing another file sees. BROWSERS chooses them
+// (chromium,firefox by default); CHROMIUM and FIREFOX say where they are.
 import { mkdtemp, rm } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
@@ -76,6 +77,42 @@ for (const name of browserNames) {
   }
 }
 
+// The browsers started in this process, each engine's for each colour scheme it needs, each
+// started when first asked for, with its profile in the process's own temporary folder; closed
+// after the process's last test.
+class StartedBrowsers {
+  #started = new Map();
+  #folder;
+
+  browser(name, scheme) {
+    const key = `${name}-${scheme}`;
+    if (!this.#started.has(key)) {
+      this.#started.set(key, this.#launch(name, key, scheme));
+    }
+    return this.#started.get(key);
+  }
+
+  async #launch(name, key, scheme) {
+    this.#folder ??= mkdtemp(path.join(os.tmpdir(), "page-tests-"));
+    return puppeteer.launch({
+      headless: true,
+      ...engines[name].launchOptions(path.join(await this.#folder, `profile-${key}`), scheme),
+    });
+  }
+
+  async closeAll() {
+    for (const started of await Promise.allSettled(this.#started.values())) {
+      await started.value?.close();
+    }
+    this.#started.clear();
+    if (this.#folder !== undefined) {
+      await rm(await this.#folder, { recursive: true, force: true });
+    }
+  }
+}
+const startedBrowsers = new StartedBrowsers();
+after(() => startedBrowsers.closeAll());
+
 // Runs `body(browser)`, which declares tests, once in each browser, in a suite named after it.
 export function inEachBrowser(body) {
   for (const name of browserNames) {
@@ -92,24 +129,24 @@ class BrowserUnderTest {
   constructor(name) {
     this.name = name;
     this.engine = engines[name];
-    // The browser for each colour scheme, each started when first asked for.
-    this.started = new Map();
+    // The browsers this suite has asked for, by colour scheme, each allowed the clipboard.
+    this.asked = new Map();
+    this.pages = [];
   }
 
   async start() {
-    this.folder = await mkdtemp(path.join(os.tmpdir(), `page-tests-${this.name}-`));
     this.server = await serveSite();
     this.url = this.server.url;
   }
 
+  // The suite's pages close with it: the browser serves the suites after it.
   async stop() {
-    for (const browser of this.started.values()) {
-      await (await browser).close();
+    for (const page of this.pages) {
+      if (!page.isClosed()) {
+        await page.close();
+      }
     }
     this.server?.close();
-    if (this.folder !== undefined) {
-      await rm(this.folder, { recursive: true, force: true });
-    }
   }
 
   // The options of a test that needs `engine`'s own interface, as `why` says: skipped in the
@@ -130,18 +167,14 @@ class BrowserUnderTest {
 
   browserFor(scheme) {
     const key = this.engine.schemePerPage ? "any" : scheme;
-    if (!this.started.has(key)) {
-      this.started.set(key, this.launch(key));
+    if (!this.asked.has(key)) {
+      this.asked.set(key, this.allowClipboard(startedBrowsers.browser(this.name, key)));
     }
-    return this.started.get(key);
+    return this.asked.get(key);
   }
 
-  async launch(scheme) {
-    const profile = path.join(this.folder, `profile-${scheme}`);
-    const browser = await puppeteer.launch({
-      headless: true,
-      ...this.engine.launchOptions(profile, scheme),
-    });
+  async allowClipboard(started) {
+    const browser = await started;
     await this.engine.allowClipboard(browser, new URL(this.url).origin);
     return browser;
   }
@@ -151,6 +184,7 @@ class BrowserUnderTest {
   // included), and requests that leave the site.
   async openPage(url, { viewport = { width: 900, height: 700 }, scheme = "light" } = {}) {
     const page = await (await this.browserFor(scheme)).newPage();
+    this.pages.push(page);
     const problems = [];
     page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
     page.on("console", (message) => {

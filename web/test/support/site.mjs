@@ -54,13 +54,36 @@ const contentTypes = {
   ".webmanifest": "application/manifest+json",
 };
 
+// The ports this process has served on. A browser keeps what a page stored for its address, and
+// serves every test file of the process: each server gets a port none before it had.
+const portsServed = new Set();
+
+// A server with `handler` on the loopback address, on a port this process has not served on yet.
+async function listenOnANewPort(handler) {
+  const passedOver = [];
+  for (;;) {
+    const server = createServer(handler);
+    await new Promise((resolve) => {
+      server.listen(0, "127.0.0.1", resolve);
+    });
+    const { port } = server.address();
+    if (!portsServed.has(port)) {
+      portsServed.add(port);
+      // Held until now, so that the system gave another port each time.
+      passedOver.forEach((held) => held.close());
+      return server;
+    }
+    passedOver.push(server);
+  }
+}
+
 // A static server for the site, or for the copy of it in `folder`, on the loopback address. A
 // test may hold back a file of the site, as a slow network would, until it lets it go. Unless
 // `offline` is asked for, the site's service worker is one that does nothing: every page then
 // comes from the server, as on a first visit.
 export async function serveSite({ folder = site, offline = false } = {}) {
   const heldBack = new Map();
-  const server = createServer(async (request, response) => {
+  const server = await listenOnANewPort(async (request, response) => {
     const file = path.join(folder, new URL(request.url, "http://localhost").pathname);
     const type = contentTypes[path.extname(file)];
     if (!file.startsWith(folder + path.sep) || type === undefined) {
@@ -76,9 +99,6 @@ export async function serveSite({ folder = site, offline = false } = {}) {
       .on("error", () => response.writeHead(404).end())
       .once("open", () => response.writeHead(200, { "Content-Type": type }))
       .pipe(response);
-  });
-  await new Promise((resolve) => {
-    server.listen(0, "127.0.0.1", resolve);
   });
   return {
     url: `http://127.0.0.1:${server.address().port}/index.html`,
