@@ -30,10 +30,9 @@ exec \"${CXX_COMPILER}\" \"$@\"
 ")
 file(CHMOD "${WORK}/c++-without-libedit" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
-# Whether the programs link is all the build must show: unoptimised, a few files to a unit, it
-# takes half the time an optimised build takes.
-set(quick_build -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_UNITY_BUILD=ON
-                -DCMAKE_UNITY_BUILD_BATCH_SIZE=8)
+# Whether the programs link is all the build must show: unoptimised, a few files to a unit (as
+# many as CMake puts in one), it takes half the time an optimised build takes.
+set(quick_build -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_UNITY_BUILD=ON)
 
 set(faults "")
 # Each target: its name, its compiler, and what configure must say of line editing.
